@@ -1,0 +1,78 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: deskday [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--play FILE] [--dump FILE]\n"
+           "  --headless     run without a window (for tools and tests)\n"
+           "  --frames N     stop after N frames\n"
+           "  --fixed-dt S   frame time in seconds for every frame (default 1/60)\n"
+           "  --data-dir DIR where the save and settings live (default: the user's data folder)\n"
+           "  --play FILE    run a script of input commands\n"
+           "  --dump FILE    write the game state as JSON when the run ends\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--fixed-dt") {
+            const std::string* v = value("--fixed-dt");
+            if (!v) return std::nullopt;
+            if (!ParseDouble(*v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
+                error = "--fixed-dt takes seconds between 0 and 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--play") {
+            const std::string* v = value("--play");
+            if (!v) return std::nullopt;
+            o.playScript = *v;
+        } else if (a == "--dump") {
+            const std::string* v = value("--dump");
+            if (!v) return std::nullopt;
+            o.dumpFile = *v;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,45 @@
+// Resources are assets loaded by path ("GameLevels/28", "Controllers/Boss_Rain"). Loaders are
+// registered by the layers that know the formats; loads are cached by path. A missing path gives
+// null and one log line.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Resource {
+public:
+    virtual ~Resource() = default;
+    const std::string& Path() const { return path_; }
+    void SetPath(std::string path) { path_ = std::move(path); }
+
+private:
+    std::string path_;
+};
+
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<Resource>(const std::string& path)>;
+    // Loaders are tried in the order they were added; the first non-null result wins.
+    static void AddLoader(std::string name, Loader loader);
+    static void RemoveLoader(const std::string& name);
+    static void Register(const std::string& path, std::shared_ptr<Resource> resource);
+    static std::shared_ptr<Resource> LoadAny(const std::string& path);
+    template <typename T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        auto any = LoadAny(path);
+        if (!any) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(any);
+        if (!typed) WrongType(path);
+        return typed;
+    }
+    static bool Exists(const std::string& path);
+    static void ClearCache();
+
+private:
+    static void WrongType(const std::string& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+// Test support library: the harness that boots the game headless lives here.
