@@ -1,5 +1,6 @@
 #include "engine/core/Resource.h"
 
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,6 +64,30 @@ bool Resources::Exists(const std::string& path) {
 }
 
 void Resources::ClearCache() { State().cache.clear(); }
+
+namespace {
+std::string DefaultContentRoot() {
+    if (const char* env = std::getenv("DESKDAY_CONTENT_DIR"); env && *env) return env;
+#ifdef DESKDAY_CONTENT_DIR
+    return DESKDAY_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+std::string& Root() {
+    static std::string root = DefaultContentRoot();
+    return root;
+}
+}  // namespace
+
+void Resources::SetContentRoot(std::string root) { Root() = std::move(root); }
+const std::string& Resources::ContentRoot() { return Root(); }
+
+std::string Resources::ResourceFile(const std::string& path, const std::string& extension) {
+    return Root() + "/resources/" + path + extension;
+}
+
+std::string Resources::SceneFile(const std::string& name) { return Root() + "/scenes/" + name + ".json"; }
 
 void Resources::WrongType(const std::string& path) {
     Log::Error(Str("resource \"", path, "\" is not of the kind asked for"));

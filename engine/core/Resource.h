@@ -38,6 +38,14 @@ public:
     static bool Exists(const std::string& path);
     static void ClearCache();
 
+    // Content files live under one folder: scenes in <root>/scenes, resources in <root>/resources.
+    // Defaults to $DESKDAY_CONTENT_DIR, else the source tree's content folder.
+    static void SetContentRoot(std::string root);
+    static const std::string& ContentRoot();
+    // "GameLevels/28" -> <root>/resources/GameLevels/28.json
+    static std::string ResourceFile(const std::string& path, const std::string& extension = ".json");
+    static std::string SceneFile(const std::string& name);
+
 private:
     static void WrongType(const std::string& path);
 };
