@@ -45,8 +45,11 @@ void SequenceScheduler::Resume(SequenceState& s) {
     s.resuming = true;
     s.wait = WaitKind::None;
     s.until = nullptr;
-    std::coroutine_handle<> leaf = s.leaf;
-    leaf.resume();
+    do {
+        s.transfer = false;
+        std::coroutine_handle<> leaf = s.leaf;
+        leaf.resume();
+    } while (s.transfer && s.status == SequenceStatus::Running);
     s.resuming = false;
     if (s.status == SequenceStatus::Stopped) {
         Finish(s);

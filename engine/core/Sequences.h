@@ -27,6 +27,7 @@ struct SequenceState {
     std::coroutine_handle<> leaf;
     SequenceStatus status = SequenceStatus::Running;
     bool resuming = false;
+    bool transfer = false;  // the leaf changed to a child or back to its parent: resume it next
     WaitKind wait = WaitKind::None;
     double target = 0;  // clock value at which a timed wait ends
     int64_t targetFrame = 0;

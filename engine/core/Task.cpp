@@ -5,23 +5,26 @@
 
 namespace eng {
 
-std::coroutine_handle<> Task::FinalAwaiter::await_suspend(CoHandle h) noexcept {
+// Hands control back to the parent through the scheduler's loop.
+void Task::FinalAwaiter::await_suspend(CoHandle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) {
-        if (p.state) p.state->leaf = p.continuation;
-        return p.continuation;
+    if (p.continuation && p.state) {
+        p.state->leaf = p.continuation;
+        p.state->transfer = true;
     }
-    return std::noop_coroutine();
 }
 
-// The child starts inside await_suspend (symmetric transfer), so a chain of children that finish
-// at once does not grow the stack.
-std::coroutine_handle<> Task::ChildAwaiter::await_suspend(CoHandle parent) {
+// The child runs next, from the scheduler's loop, not nested inside the parent.
+void Task::ChildAwaiter::await_suspend(CoHandle parent) {
     promise_type& cp = child.handle_.promise();
     cp.continuation = parent;
     cp.state = parent.promise().state;
-    if (cp.state) cp.state->leaf = child.handle_;
-    return child.handle_;
+    if (!cp.state) {
+        Log::Error("a child sequence awaited outside a started sequence never runs; start the parent with StartSequence");
+        return;
+    }
+    cp.state->leaf = child.handle_;
+    cp.state->transfer = true;
 }
 
 void Task::ChildAwaiter::await_resume() {

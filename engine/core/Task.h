@@ -2,7 +2,9 @@
 // is started on a host component (Component::StartSequence), which runs it at once up to its first
 // wait. Waits say which clock they use: Wait (game time), WaitRealtime, NextFrame, Frames,
 // WaitUntil; `co_await OtherTask()` runs a child sequence inside this one. Waits always end in a
-// later frame, never the one they began in. Limits: a Task must not outlive the engine; never
+// later frame, never the one they began in. A child does not run inside its parent's stack frame:
+// the scheduler passes control between them in a loop, so long chains of children that finish at
+// once cost no stack in any build. Limits: a Task must not outlive the engine; never
 // write a lambda coroutine that captures `this` (write a member function instead).
 #pragma once
 
@@ -23,7 +25,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(CoHandle h) noexcept;
+        void await_suspend(CoHandle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -74,7 +76,7 @@ private:
 struct Task::ChildAwaiter {
     Task child;
     bool await_ready() const noexcept { return !child.handle_; }
-    std::coroutine_handle<> await_suspend(CoHandle parent);
+    void await_suspend(CoHandle parent);
     void await_resume();
 };
 
