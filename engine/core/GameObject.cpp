@@ -459,7 +459,9 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     HandleMap map;
     std::vector<std::pair<Component*, const Component*>> pairs;
     GameObject* copy = CloneTree(original, parent, map, pairs);
-    for (auto& [nc, src] : pairs) {
+    for (auto& pair : pairs) {
+        Component* nc = pair.first;
+        const Component* src = pair.second;
         RemapFields(static_cast<Object*>(nc), nc->GetClass().AllFields(), map);
         Engine::GuardOn("OnCloned", *nc, [&] { nc->OnCloned(*src); });
     }

@@ -1,0 +1,318 @@
+// The OpenGL renderer's frame.
+#include "engine/render/GlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/Font.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/Window.h"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace eng {
+
+namespace {
+
+void SetLayout(const int* sizes, int count, size_t stride) {
+    size_t offset = 0;
+    for (int i = 0; i < count; ++i) {
+        glEnableVertexAttribArray(static_cast<GLuint>(i));
+        glVertexAttribPointer(static_cast<GLuint>(i), sizes[i], GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(offset));
+        offset += static_cast<size_t>(sizes[i]) * sizeof(float);
+    }
+}
+
+void UseStandardBlend() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+glm::ivec4 PixelRect(glm::vec4 r) {
+    const glm::ivec2 min{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y))};
+    const glm::ivec2 max{static_cast<int>(std::lround(r.x + r.z)), static_cast<int>(std::lround(r.y + r.w))};
+    return {min, glm::max(max - min, glm::ivec2(0))};
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::unique_ptr<GlContext> context, RendererKind kind,
+                                               std::shared_ptr<FontLibrary> fonts, std::string& why) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->context_ = std::move(context);
+    renderer->kind_ = kind;
+    renderer->fonts_ = fonts ? std::move(fonts) : FontLibrary::Default();
+    if (!renderer->Init(why)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::Init(std::string& why) {
+    context_->MakeCurrent();
+    const int version = epoxy_gl_version();
+    const bool gles = !epoxy_is_desktop_gl();
+    if (version < (gles ? 30 : 33)) {
+        why = Str("OpenGL ", version / 10, ".", version % 10, gles ? " ES" : "", " is too old (3.3 core or ES 3.0 needed)");
+        return false;
+    }
+    rendererString_ = Str(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), " | ",
+                          reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles) ||
+        !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles) ||
+        !overlayProgram_.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, gles)) {
+        why = "a shader did not build (see the lines above)";
+        return false;
+    }
+    GlProgram& m = meshProgram_;
+    meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uModel"),     m.Uniform("uNormalMatrix"),
+                     m.Uniform("uUvOffset"),       m.Uniform("uColour"),    m.Uniform("uTexture"),
+                     m.Uniform("uLit"),            m.Uniform("uLightDirection"), m.Uniform("uLightColour"),
+                     m.Uniform("uAmbient")};
+    spriteViewProjection_ = spriteProgram_.Uniform("uViewProjection");
+    spriteUvScale_ = spriteProgram_.Uniform("uUvScale");
+    overlayScreenSize_ = overlayProgram_.Uniform("uScreenSize");
+    overlayUvScale_ = overlayProgram_.Uniform("uUvScale");
+    for (GlProgram* program : {&meshProgram_, &spriteProgram_, &overlayProgram_}) {
+        glUseProgram(program->Id());
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    resources_.Init();
+
+    const int spriteSizes[3] = {3, 2, 4};
+    const int overlaySizes[5] = {2, 2, 4, 2, 4};
+    for (StreamBuffer* buffer : {&sprites_, &overlay_}) {
+        glGenVertexArrays(1, &buffer->vao);
+        glGenBuffers(1, &buffer->vbo);
+        glBindVertexArray(buffer->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
+        if (buffer == &sprites_) SetLayout(spriteSizes, 3, sizeof(SpriteVertex));
+        else SetLayout(overlaySizes, 5, sizeof(OverlayVertex));
+    }
+    glBindVertexArray(0);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        why = Str("GL error 0x", std::hex, error, " while setting up");
+        return false;
+    }
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    if (!context_ || !context_->MakeCurrent()) return;
+    resources_.Release();
+    meshProgram_.Release();
+    spriteProgram_.Release();
+    overlayProgram_.Release();
+    for (StreamBuffer* buffer : {&sprites_, &overlay_}) {
+        glDeleteVertexArrays(1, &buffer->vao);
+        glDeleteBuffers(1, &buffer->vbo);
+    }
+}
+
+void GlRenderer::SetDrawableSize(glm::ivec2 size) { context_->SetDrawableSize(size); }
+
+MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) { return resources_.CreateMesh(mesh); }
+bool GlRenderer::UpdateMesh(MeshHandle mesh, const MeshData& data) { return resources_.UpdateMesh(mesh, data); }
+void GlRenderer::DestroyMesh(MeshHandle mesh) { resources_.DestroyMesh(mesh); }
+TextureHandle GlRenderer::CreateTexture(const Image& image) { return resources_.CreateTexture(image); }
+bool GlRenderer::UpdateTexture(TextureHandle texture, const Image& image) { return resources_.UpdateTexture(texture, image); }
+void GlRenderer::DestroyTexture(TextureHandle texture) { resources_.DestroyTexture(texture); }
+
+Window* GlRenderer::GetWindow() { return kind_ == RendererKind::Window ? static_cast<Window*>(context_.get()) : nullptr; }
+
+void GlRenderer::Draw(const RenderFrame& frame) {
+    const glm::ivec2 screen = context_->DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, context_->FramebufferId());
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<const CameraPass*> passes;
+    passes.reserve(frame.cameras.size());
+    for (const CameraPass& pass : frame.cameras) passes.push_back(&pass);
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](const CameraPass* a, const CameraPass* b) { return a->camera.depth < b->camera.depth; });
+    for (const CameraPass* pass : passes) DrawCamera(*pass, frame.light, screen);
+    DrawOverlay(frame.overlay, screen);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw) {
+    const GpuMesh* mesh = resources_.Mesh(draw.mesh);
+    if (!mesh) return;
+    const glm::mat3 linear(draw.model);
+    const float det = glm::determinant(linear);
+    const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
+    glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform2fv(meshUniforms_.uvOffset, 1, glm::value_ptr(draw.textureOffset));
+    glUniform4fv(meshUniforms_.colour, 1, glm::value_ptr(draw.colour));
+    glUniform1f(meshUniforms_.lit, draw.lit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, resources_.Texture(draw.texture));
+    // A negative scale mirrors the winding; flip what counts as the front to keep the outside.
+    glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale) {
+    if (vertices.empty()) return;
+    glUniform2fv(spriteUvScale_, 1, glm::value_ptr(uvScale));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(sprites_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, sprites_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& light, glm::ivec2 screen) {
+    const Camera& camera = pass.camera;
+    const glm::vec2 screenSize(screen);
+    const glm::ivec4 vp = PixelRect(ViewportPixels(camera, screenSize));
+    if (vp.z <= 0 || vp.w <= 0) return;
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == ClearMode::Colour) {
+        glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == ClearMode::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const glm::mat4 viewProjection = ViewProjection(camera, screenSize);
+
+    // Opaque meshes leave the target's alpha alone, so textures with holes cannot punch through it.
+    glUseProgram(meshProgram_.Id());
+    glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::vec3 lightDirection = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+    glUniform3fv(meshUniforms_.lightDirection, 1, glm::value_ptr(lightDirection));
+    glUniform3fv(meshUniforms_.lightColour, 1, glm::value_ptr(light.colour));
+    glUniform3fv(meshUniforms_.ambient, 1, glm::value_ptr(light.ambient));
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    transparentOrder_.clear();
+    for (size_t i = 0; i < pass.meshes.size(); ++i) {
+        const MeshDraw& draw = pass.meshes[i];
+        if (draw.transparent || draw.colour.a < 1.0f) transparentOrder_.push_back(i);
+        else DrawMesh(draw);
+    }
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    UseStandardBlend();
+    glDepthMask(GL_FALSE);
+    if (!transparentOrder_.empty()) {
+        const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+        const auto depthOf = [&](size_t i) { return glm::dot(glm::vec3(pass.meshes[i].model[3]) - camera.position, forward); };
+        std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(), [&](size_t a, size_t b) {
+            if (pass.meshes[a].sortOrder != pass.meshes[b].sortOrder) return pass.meshes[a].sortOrder < pass.meshes[b].sortOrder;
+            return depthOf(a) > depthOf(b);
+        });
+        for (size_t i : transparentOrder_) DrawMesh(pass.meshes[i]);
+    }
+
+    glDisable(GL_CULL_FACE);
+    glUseProgram(spriteProgram_.Id());
+    glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    spriteVertices_.clear();
+    for (const LineDraw& line : pass.lines) AppendLine(spriteVertices_, line, camera);
+    DrawSprites(spriteVertices_, resources_.White(), glm::vec2(1.0f));
+    for (const ParticleDraw& particles : pass.particles) {
+        spriteVertices_.clear();
+        AppendParticles(spriteVertices_, particles, camera);
+        if (particles.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        DrawSprites(spriteVertices_, resources_.Texture(particles.texture), glm::vec2(1.0f));
+        if (particles.additive) UseStandardBlend();
+    }
+    // Labels of one font share an atlas, so they go in one draw per font.
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        spriteVertices_.clear();
+        const GlyphAtlas* atlas = nullptr;
+        for (const LabelDraw& label : pass.labels) {
+            if (label.font != style || label.text.empty()) continue;
+            TextStyle textStyle;
+            textStyle.pixelSize = kLabelPixelSize;
+            textStyle.font = style;
+            textStyle.hAlign = label.hAlign;
+            textStyle.vAlign = label.vAlign;
+            textStyle.wrap = false;
+            const TextLayout layout = LayoutText(*fonts_, label.text, textStyle, glm::vec2(0.0f));
+            if (!layout.atlas) continue;
+            atlas = layout.atlas;
+            AppendLabel(spriteVertices_, layout, label, camera);
+        }
+        if (atlas) DrawSprites(spriteVertices_, resources_.AtlasTexture(*atlas), 1.0f / glm::vec2(atlas->Width(), atlas->Height()));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen) {
+    if (items.empty()) return;
+    BuildOverlay(items, *fonts_, overlayGeometry_);
+    if (overlayGeometry_.vertices.empty()) return;
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    UseStandardBlend();
+    glUseProgram(overlayProgram_.Id());
+    glUniform2f(overlayScreenSize_, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlay_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlay_.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayGeometry_.vertices.size() * sizeof(OverlayVertex)),
+                 overlayGeometry_.vertices.data(), GL_STREAM_DRAW);
+    for (const OverlayBatch& batch : overlayGeometry_.batches) {
+        if (batch.clip) {
+            const glm::ivec4 clip = PixelRect({batch.clip->position, batch.clip->size});
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip.x, clip.y, clip.z, clip.w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (batch.atlas) {
+            glBindTexture(GL_TEXTURE_2D, resources_.AtlasTexture(*batch.atlas));
+            glUniform2f(overlayUvScale_, 1.0f / static_cast<float>(batch.atlas->Width()),
+                        1.0f / static_cast<float>(batch.atlas->Height()));
+        } else {
+            glBindTexture(GL_TEXTURE_2D, resources_.Texture(batch.texture));
+            glUniform2f(overlayUvScale_, 1.0f, 1.0f);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+}
+
+bool GlRenderer::Screenshot(Image& out) {
+    const glm::ivec2 size = context_->DrawableSize();
+    if (size.x <= 0 || size.y <= 0) {
+        out = Image();
+        return false;  // a minimised window has nothing to read
+    }
+    out = Image(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, context_->FramebufferId());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    out.FlipRows();  // GL reads bottom row first
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error(Str("screenshot failed: GL error 0x", std::hex, error));
+        out = Image();
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::Present() { context_->SwapBuffers(); }
+
+}  // namespace eng

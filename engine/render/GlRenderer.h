@@ -1,0 +1,72 @@
+// The OpenGL renderer: draws a RenderFrame into a window or an offscreen target. Per camera, in
+// depth order: clear, opaque meshes in list order, transparent meshes far to near (by sort order
+// first), then lines, particles and labels blended over them; then the 2D layer. Alpha blends
+// separately from colour so read-back images stay opaque wherever something was drawn.
+// Limits: no shadows, one directional light, no multisampling.
+#pragma once
+
+#include "engine/render/GlContext.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/OverlayGeometry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteGeometry.h"
+
+#include <memory>
+
+namespace eng {
+
+class GlRenderer final : public Renderer {
+public:
+    // Null when the context lacks GL 3.3 / GLES 3.0 or a program does not build; `why` says which.
+    static std::unique_ptr<GlRenderer> Create(std::unique_ptr<GlContext> context, RendererKind kind,
+                                              std::shared_ptr<FontLibrary> fonts, std::string& why);
+    ~GlRenderer() override;
+
+    RendererKind Kind() const override { return kind_; }
+    std::string RendererString() const override { return rendererString_; }
+    glm::ivec2 DrawableSize() const override { return context_->DrawableSize(); }
+    void SetDrawableSize(glm::ivec2 size) override;
+
+    MeshHandle CreateMesh(const MeshData& mesh) override;
+    bool UpdateMesh(MeshHandle mesh, const MeshData& data) override;
+    void DestroyMesh(MeshHandle mesh) override;
+    TextureHandle CreateTexture(const Image& image) override;
+    bool UpdateTexture(TextureHandle texture, const Image& image) override;
+    void DestroyTexture(TextureHandle texture) override;
+
+    void Draw(const RenderFrame& frame) override;
+    bool Screenshot(Image& out) override;
+    void Present() override;
+    Window* GetWindow() override;
+
+private:
+    GlRenderer() = default;
+    bool Init(std::string& why);
+    void DrawCamera(const CameraPass& pass, const DirectionalLight& light, glm::ivec2 screen);
+    void DrawMesh(const MeshDraw& draw);
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale);
+    void DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen);
+
+    struct MeshUniforms {
+        int viewProjection, model, normalMatrix, uvOffset, colour, texture, lit, lightDirection, lightColour, ambient;
+    };
+    struct StreamBuffer {
+        unsigned vao = 0, vbo = 0;
+    };
+
+    std::unique_ptr<GlContext> context_;
+    RendererKind kind_ = RendererKind::Offscreen;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::string rendererString_;
+    GlResources resources_;
+    GlProgram meshProgram_, spriteProgram_, overlayProgram_;
+    MeshUniforms meshUniforms_{};
+    int spriteViewProjection_ = -1, spriteUvScale_ = -1, overlayScreenSize_ = -1, overlayUvScale_ = -1;
+    StreamBuffer sprites_, overlay_;
+    std::vector<SpriteVertex> spriteVertices_;
+    OverlayGeometry overlayGeometry_;
+    std::vector<size_t> transparentOrder_;
+};
+
+}  // namespace eng

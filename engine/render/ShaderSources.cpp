@@ -1,0 +1,128 @@
+// The renderer's GLSL: lit meshes; world sprites (lines, particles, labels); the 2D layer with
+// fill amounts. Glyph atlases are swizzled to white + coverage and addressed in pixels (uUvScale).
+#include "engine/render/ShaderSources.h"
+
+namespace eng::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvOffset;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv + uUvOffset;
+    vColour = aColour;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    vec4 colour = uColour * vColour * texture(uTexture, vUv);
+    if (uLit > 0.5) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        colour.rgb *= uAmbient + uLightColour * diffuse;
+    }
+    fragColour = colour;
+}
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec2 uUvScale;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv * uUvScale;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    vec4 colour = vColour * texture(uTexture, vUv);
+    if (colour.a <= 0.0) discard;
+    fragColour = colour;
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreenSize;
+uniform vec2 uUvScale;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+out vec4 vFill;
+void main() {
+    vUv = aUv * uUvScale;
+    vColour = aColour;
+    vLocal = aLocal;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// vFill: method (0 none, 1 horizontal, 2 vertical, 3 radial 360), amount, origin, clockwise.
+const char* const kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+in vec4 vFill;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+bool Filled() {
+    float method = vFill.x;
+    float amount = vFill.y;
+    float origin = vFill.z;
+    if (method < 0.5) return true;
+    if (amount <= 0.0) return false;
+    if (amount >= 1.0) return true;
+    if (method < 1.5) return origin < 0.5 ? vLocal.x <= amount : vLocal.x >= 1.0 - amount;
+    if (method < 2.5) return origin < 0.5 ? vLocal.y <= amount : vLocal.y >= 1.0 - amount;
+    vec2 d = vLocal - vec2(0.5);
+    vec2 start = origin < 0.5 ? vec2(0.0, -1.0) : origin < 1.5 ? vec2(1.0, 0.0) : origin < 2.5 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
+    float angle = atan(start.x * d.y - start.y * d.x, dot(start, d));
+    if (vFill.w > 0.5) angle = -angle;
+    if (angle < 0.0) angle += 6.28318530718;
+    return angle <= amount * 6.28318530718;
+}
+void main() {
+    if (!Filled()) discard;
+    vec4 colour = vColour * texture(uTexture, vUv);
+    if (colour.a <= 0.0) discard;
+    fragColour = colour;
+}
+)";
+
+}  // namespace eng::shaders

@@ -1,0 +1,100 @@
+// The SDL window and its GL context. SDL falls back to its display-less drivers on its own when
+// there is no display; a window nobody can see counts as no window unless SDL_VIDEODRIVER asked.
+#include "engine/render/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace eng {
+
+std::unique_ptr<Window> Window::Create(glm::ivec2 size, const std::string& title, bool vsync, std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = Str("no display for a window (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(requested && !std::strcmp(requested, driver))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display for a window (SDL found only its display-less driver)";
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window_) {
+        why = Str("window not created (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        why = Str("no OpenGL 3.3 core context for the window (", SDL_GetError(), ")");
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->window_, window->context_);
+    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Info("window: vsync not available, frames are not paced");
+    return window;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::MakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::SizeInPoints() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+float Window::PixelScale() const {
+    const glm::ivec2 points = SizeInPoints();
+    return points.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(points.x) : 1.0f;
+}
+
+void Window::PollEvents(std::vector<WindowEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        WindowEvent e;
+        e.raw = event;
+        if (event.type == SDL_QUIT) {
+            e.kind = WindowEventKind::Quit;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: e.kind = WindowEventKind::FocusLost; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: e.kind = WindowEventKind::FocusGained; break;
+                case SDL_WINDOWEVENT_MINIMIZED: e.kind = WindowEventKind::Minimised; break;
+                case SDL_WINDOWEVENT_RESTORED: e.kind = WindowEventKind::Restored; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    e.kind = WindowEventKind::Resized;
+                    e.drawableSize = DrawableSize();
+                    break;
+                default: break;
+            }
+        }
+        out.push_back(e);
+    }
+}
+
+}  // namespace eng

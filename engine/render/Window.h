@@ -1,0 +1,49 @@
+// The desktop window: SDL2 with an OpenGL 3.3 core context, portrait 540x960 points by default,
+// resizable and high-DPI aware (the drawable is in pixels). PollEvents hands every SDL event on,
+// raw, for the input layer, and names the window's own ones: focus lost and gained, minimised and
+// restored, resized, quit. Limits: one window per process; SDL video is started and stopped here.
+#pragma once
+
+#include "engine/render/GlContext.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class WindowEventKind { Other, FocusLost, FocusGained, Minimised, Restored, Resized, Quit };
+
+struct WindowEvent {
+    WindowEventKind kind = WindowEventKind::Other;
+    glm::ivec2 drawableSize{0};  // for Resized
+    SDL_Event raw{};             // always set: mouse, touch, keyboard and text events come as Other
+};
+
+class Window final : public GlContext {
+public:
+    // Null when SDL has no display or no GL 3.3 core context; `why` then holds the reason.
+    static std::unique_ptr<Window> Create(glm::ivec2 size, const std::string& title, bool vsync, std::string& why);
+    ~Window() override;
+
+    bool MakeCurrent() override;
+    void SwapBuffers() override;
+    glm::ivec2 DrawableSize() const override;
+    unsigned FramebufferId() const override { return 0; }
+    bool IsGles() const override { return false; }
+
+    glm::ivec2 SizeInPoints() const;
+    // Drawable pixels per window point (2 on a doubled display), to turn mouse points into pixels.
+    float PixelScale() const;
+    // Appends the events that arrived since the last call.
+    void PollEvents(std::vector<WindowEvent>& out);
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace eng
