@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/DataDir.h"
 
 namespace {
 bool HasDisplay() {
@@ -47,5 +48,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deskday: no display found; run it headless instead: deskday --headless --frames 600\n");
         return 1;
     }
+    if (!options->dataDir.empty()) eng::DataDir::SetOverride(options->dataDir);
     return RunHeadless(*options);
 }

@@ -1,0 +1,33 @@
+#include "engine/store/DataDir.h"
+
+#include <cstdlib>
+
+namespace eng {
+namespace {
+
+std::filesystem::path& Override() {
+    static std::filesystem::path path;
+    return path;
+}
+
+const char* NonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path DataDir::Path() {
+    if (!Override().empty()) return Override();
+    if (const char* dir = NonEmptyEnv("DESKDAY_DATA_DIR")) return dir;
+    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "deskday";
+    }
+    if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local/share/deskday";
+    // No home at all (a stripped-down service account): keep the data beside the working folder.
+    return ".deskday";
+}
+
+void DataDir::SetOverride(const std::filesystem::path& path) { Override() = path; }
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+#include "engine/store/SafeFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxSetAside = 1000;
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path out = file;
+    out += std::string(suffix);
+    return out;
+}
+
+// Writes the bytes to a new file and flushes them to the disk. On failure the file is removed.
+bool WriteFlushed(const fs::path& file, std::span<const uint8_t> bytes, std::string& error) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Str("cannot create ", file.string(), ": ", ErrnoText(errno));
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = Str("cannot write ", file.string(), ": ", ErrnoText(n < 0 ? errno : ENOSPC));
+            ::close(fd);
+            ::unlink(file.c_str());
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = Str("cannot flush ", file.string(), ": ", ErrnoText(errno));
+        ::close(fd);
+        ::unlink(file.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Str("cannot close ", file.string(), ": ", ErrnoText(errno));
+        ::unlink(file.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Best effort: makes the renames themselves survive a power cut.
+void FlushFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Keeps the current file as "<name>.bak". A hard link leaves the file itself in place throughout;
+// where links are not allowed, a flushed copy does the same job.
+void KeepBackup(const fs::path& file) {
+    const fs::path backup = SafeFile::BackupPath(file);
+    ::unlink(backup.c_str());
+    if (::link(file.c_str(), backup.c_str()) == 0) return;
+    const FileBytes current = SafeFile::Read(file, size_t{64} << 20);
+    std::string error;
+    const fs::path temp = WithSuffix(backup, ".tmp");
+    if (!current.Ok() || !WriteFlushed(temp, current.bytes, error) || ::rename(temp.c_str(), backup.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Log::Warning(Str("Could not keep a backup of ", file.string(), "; the save goes on without one"));
+    }
+}
+
+}  // namespace
+
+bool SafeFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
+    try {
+        std::error_code ec;
+        const fs::path folder = file.parent_path();
+        if (!folder.empty()) fs::create_directories(folder, ec);
+        if (ec) {
+            Log::Error(Str("Could not write ", file.string(), ": cannot create the folder ", folder.string(), ": ",
+                           ec.message(), "; the previous file is kept"));
+            return false;
+        }
+        const fs::path temp = WithSuffix(file, ".tmp");
+        std::string error;
+        if (!WriteFlushed(temp, bytes, error)) {
+            Log::Error(Str("Could not write ", file.string(), ": ", error, "; the previous file is kept"));
+            return false;
+        }
+        if (Exists(file)) KeepBackup(file);
+        if (::rename(temp.c_str(), file.c_str()) != 0) {
+            const int renameError = errno;
+            ::unlink(temp.c_str());
+            Log::Error(Str("Could not write ", file.string(), ": cannot rename ", temp.string(), " over it: ",
+                           ErrnoText(renameError), "; the previous file is kept"));
+            return false;
+        }
+        FlushFolder(folder);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(Str("Could not write ", file.string(), ": ", e.what(), "; the previous file is kept"));
+        return false;
+    }
+}
+
+bool SafeFile::Write(const fs::path& file, std::string_view text) {
+    return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+FileBytes SafeFile::Read(const fs::path& file, size_t maxBytes) {
+    FileBytes out;
+    try {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+            out.error = Str("cannot open: ", ErrnoText(errno));
+            return out;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            out.error = "not a regular file";
+            ::close(fd);
+            return out;
+        }
+        if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+            out.status = ReadStatus::TooLarge;
+            out.error = Str(info.st_size, " bytes is over the cap of ", maxBytes);
+            ::close(fd);
+            return out;
+        }
+        // Read until the end rather than trusting the size: the file may change under us.
+        std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
+        size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (bytes.size() > maxBytes) {
+                    out.status = ReadStatus::TooLarge;
+                    out.error = Str("more than ", maxBytes, " bytes");
+                    ::close(fd);
+                    return out;
+                }
+                bytes.resize(bytes.size() * 2);
+            }
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.error = Str("cannot read: ", ErrnoText(errno));
+                ::close(fd);
+                return out;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        if (done > maxBytes) {
+            out.status = ReadStatus::TooLarge;
+            out.error = Str("more than ", maxBytes, " bytes");
+            return out;
+        }
+        bytes.resize(done);
+        out.bytes = std::move(bytes);
+        out.status = ReadStatus::Ok;
+    } catch (const std::exception& e) {
+        out.status = ReadStatus::Failed;
+        out.error = e.what();
+    }
+    return out;
+}
+
+bool SafeFile::Exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+fs::path SafeFile::BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
+
+std::optional<fs::path> SafeFile::SetAside(const fs::path& file, std::string_view tag) {
+    try {
+        for (int n = 1; n <= kMaxSetAside; ++n) {
+            const fs::path target = WithSuffix(file, Str(".", tag, "-", n));
+            std::error_code ec;
+            if (fs::exists(target, ec) || ec) continue;
+            // link + unlink rather than rename, so an existing name is never replaced.
+            if (::link(file.c_str(), target.c_str()) == 0) {
+                ::unlink(file.c_str());
+                return target;
+            }
+            if (errno == EEXIST) continue;
+            if (::rename(file.c_str(), target.c_str()) == 0) return target;
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace eng

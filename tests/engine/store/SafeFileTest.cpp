@@ -1,0 +1,96 @@
+// Safe whole-file writes: the old bytes survive a failed write, the replaced file becomes the backup,
+// and bad files are set aside under names that never clash.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/store/SafeFile.h"
+#include "tests/engine/store/StoreTestKit.h"
+
+using eng::SafeFile;
+
+namespace {
+
+std::vector<uint8_t> B(std::string_view s) { return {s.begin(), s.end()}; }
+
+// Makes every write past `bytes` of one file fail (as on a full disk) while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(SafeFile, WritesReplaceWholeAndKeepThePreviousAsBackup) {
+    storetest::TempDataDir dir;
+    const auto file = dir / "sub/folder/save";  // folders are made on demand
+
+    ASSERT_TRUE(SafeFile::Write(file, B("a much longer first version")));
+    EXPECT_FALSE(SafeFile::Exists(SafeFile::BackupPath(file)));
+    ASSERT_TRUE(SafeFile::Write(file, B("short")));
+
+    EXPECT_EQ(SafeFile::Read(file, 1024).bytes, B("short"));  // no trailing bytes of the longer one
+    EXPECT_EQ(SafeFile::Read(SafeFile::BackupPath(file), 1024).bytes, B("a much longer first version"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"sub"});
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "sub/folder")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"save", "save.bak"}));  // no temporary left behind
+    EXPECT_EQ(storetest::WarningsAndErrors(), 0u);
+}
+
+TEST(SafeFile, AWriteThatFailsHalfWayLeavesTheOldFile) {
+    storetest::TempDataDir dir;
+    const auto file = dir / "save";
+    ASSERT_TRUE(SafeFile::Write(file, B("old")));
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(SafeFile::Write(file, std::vector<uint8_t>(4096, 'n')));
+    }
+    EXPECT_EQ(SafeFile::Read(file, 1024).bytes, B("old"));
+    EXPECT_FALSE(SafeFile::Exists(dir / "save.tmp"));
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 1u);
+    EXPECT_TRUE(eng::Log::Contains("the previous file is kept"));
+}
+
+TEST(SafeFile, ReadTellsMissingFromTooLargeFromUnreadable) {
+    storetest::TempDataDir dir;
+    EXPECT_EQ(SafeFile::Read(dir / "none", 10).status, eng::ReadStatus::Missing);
+    storetest::WriteAll(dir / "big", std::vector<uint8_t>(11, 'x'));
+    EXPECT_EQ(SafeFile::Read(dir / "big", 10).status, eng::ReadStatus::TooLarge);
+    EXPECT_EQ(SafeFile::Read(dir / "big", 11).bytes.size(), 11u);
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_EQ(SafeFile::Read(dir / "folder", 10).status, eng::ReadStatus::Failed);
+    EXPECT_FALSE(SafeFile::Exists(dir / "folder"));
+}
+
+TEST(SafeFile, SetAsideTakesTheFirstFreeNumber) {
+    storetest::TempDataDir dir;
+    const auto file = dir / "save";
+    storetest::WriteAll(dir / "save.bad-1", B("earlier"));
+    storetest::WriteAll(file, B("broken"));
+
+    const auto aside = SafeFile::SetAside(file, "bad");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->filename(), "save.bad-2");
+    EXPECT_FALSE(SafeFile::Exists(file));
+    EXPECT_EQ(SafeFile::Read(dir / "save.bad-1", 64).bytes, B("earlier"));
+    EXPECT_EQ(SafeFile::Read(*aside, 64).bytes, B("broken"));
+    EXPECT_FALSE(SafeFile::SetAside(dir / "missing", "bad"));
+}

@@ -1,0 +1,118 @@
+// Test helpers for the store: a throw-away data folder, hand-made MS-NRBF bytes, and the real
+// .NET-written streams kept in the shared test data.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataDir.h"
+
+namespace storetest {
+
+// A fresh data folder for one test; the log is emptied and kept quiet.
+class TempDataDir {
+public:
+    TempDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "deskday-store-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        eng::DataDir::SetOverride(path_);
+        eng::Log::SetEcho(false);
+        eng::Log::Clear();
+    }
+    ~TempDataDir() {
+        eng::DataDir::SetOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    // Names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Little-endian bytes built by hand, to make streams a normal writer never would.
+class Bytes {
+public:
+    Bytes& U8(int v) {
+        bytes_.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Bytes& I32(int32_t v) {
+        for (int k = 0; k < 4; ++k) bytes_.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+        return *this;
+    }
+    Bytes& F32(float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, 4);
+        return I32(static_cast<int32_t>(bits));
+    }
+    Bytes& Text(std::string_view s) {
+        uint32_t n = static_cast<uint32_t>(s.size());
+        do {
+            U8((n & 0x7F) | (n > 0x7F ? 0x80 : 0));
+            n >>= 7;
+        } while (n != 0);
+        bytes_.insert(bytes_.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& Header(int32_t rootId = 1) { return U8(0).I32(rootId).I32(-1).I32(1).I32(0); }
+    Bytes& Library(int32_t id, std::string_view name) { return U8(12).I32(id).Text(name); }
+    Bytes& IntArray(int32_t id, const std::vector<int32_t>& values) {
+        U8(15).I32(id).I32(static_cast<int32_t>(values.size())).U8(8);
+        for (int32_t v : values) I32(v);
+        return *this;
+    }
+    Bytes& End() { return U8(11); }
+
+    const std::vector<uint8_t>& Get() const { return bytes_; }
+    size_t Size() const { return bytes_.size(); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+inline std::filesystem::path RealStreamsDir() {
+    if (const char* shared = std::getenv("DESKDAY_SHARED_DIR"); shared != nullptr && shared[0] != '\0') {
+        return std::filesystem::path(shared) / "testdata/nrbf";
+    }
+    return std::filesystem::path(DESKDAY_SOURCE_DIR "/../shared") / "testdata/nrbf";
+}
+
+inline std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteAll(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline size_t WarningsAndErrors() {
+    return eng::Log::Count(eng::LogLevel::Warning) + eng::Log::Count(eng::LogLevel::Error);
+}
+
+}  // namespace storetest
