@@ -74,6 +74,7 @@ struct TypeDesc {
     void (*setInt)(void*, int) = nullptr;         // Enum
     std::shared_ptr<Resource> (*getResource)(const void*) = nullptr;       // ResourceRef
     bool (*setResource)(void*, std::shared_ptr<Resource>) = nullptr;       // ResourceRef; false on wrong kind
+    bool (*acceptsResource)(const Resource*) = nullptr;                      // ResourceRef: of the field's kind
 };
 
 struct FieldInfo {
@@ -152,7 +153,9 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <typename T>
-struct IsSharedPtr : std::false_type {};
+struct IsSharedPtr : std::false_type {
+    using Target = void;  // keeps "is a resource pointer" tests well-formed for every type
+};
 template <typename T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
     using Target = T;
@@ -226,6 +229,7 @@ TypeDesc MakeTypeDesc() {
             *static_cast<T*>(p) = typed;
             return true;
         };
+        d.acceptsResource = [](const Resource* r) { return dynamic_cast<const Target*>(r) != nullptr; };
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
         d.kind = TypeKind::List;
