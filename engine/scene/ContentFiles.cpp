@@ -1,0 +1,64 @@
+#include "engine/scene/ContentFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ContentError.h"
+
+namespace eng {
+namespace {
+std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>> cache;
+    return cache;
+}
+}  // namespace
+
+std::shared_ptr<const ContentFiles::Json> ContentFiles::Read(const std::string& file) {
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json parsed;
+    try {
+        parsed = Json::parse(text.str(), nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        throw ContentError(Str(file, ": bad JSON: ", what));
+    }
+    auto shared = std::make_shared<const Json>(std::move(parsed));
+    cache.emplace(file, shared);
+    return shared;
+}
+
+bool ContentFiles::Exists(const std::string& file) {
+    if (Cache().count(file)) return true;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+void ContentFiles::ClearCache() { Cache().clear(); }
+
+std::string ContentFiles::CheckPath(std::string_view path) {
+    if (path.empty()) return "the path is empty";
+    if (path.front() == '/') return "the path must be relative to the content folder";
+    if (path.find('\\') != std::string_view::npos) return "use '/' between folders, not '\\'";
+    if (path.find(':') != std::string_view::npos) return "the path must not name a drive or scheme";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty()) return "the path has an empty folder name";
+        if (part == "." || part == "..") return "the path must stay inside the content folder (no \".\" or \"..\")";
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+// Content files as parsed JSON (comments allowed), cached by file path so a level built twice is
+// parsed once. Also the rule every path taken from content obeys: it stays inside the content
+// folder. Limits: the cache is never refreshed from disk until ClearCache.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class ContentFiles {
+public:
+    using Json = nlohmann::json;
+
+    // The parsed file, or null when it does not exist. Throws ContentError on bad JSON.
+    static std::shared_ptr<const Json> Read(const std::string& file);
+    static bool Exists(const std::string& file);
+    static void ClearCache();
+
+    // A resource or scene path from content: relative, '/'-separated, no "." or ".." parts, no
+    // backslashes or drive letters. Returns what is wrong, or an empty string when it is fine.
+    static std::string CheckPath(std::string_view path);
+};
+
+}  // namespace eng

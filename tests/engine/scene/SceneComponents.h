@@ -1,0 +1,123 @@
+// Components and resources the loader tests build from content: one field of every reflected
+// kind, a prefab with answers bound by name, and a component whose constructor fails.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resource.h"
+
+namespace scenetest {
+
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+enum class Pace { Slow, Normal, Fast };
+inline const bool kPaceNames = eng::RegisterEnumNames<Pace>("Pace", {{"Slow", 0}, {"Normal", 1}, {"Fast", 2}});
+
+class Sound : public eng::Resource {};
+class Picture : public eng::Resource {};
+
+struct Row {
+    std::string Label;
+    std::vector<std::string> Tags;
+    ENG_RECORD(Row, ENG_FIELDS(Label, Tags))
+};
+
+struct Inner {
+    std::string Label = "default";
+    float Weight = 1.0f;
+    eng::Ref<eng::GameObject> Where;
+    std::vector<Row> Rows;
+    ENG_RECORD(Inner, ENG_FIELDS(Label, Weight, Where, Rows))
+};
+
+// A binding record of the plainest shape: target and method only.
+struct Call {
+    eng::Ref<eng::GameObject> Target;
+    std::string Method;
+    ENG_RECORD(Call, ENG_FIELDS(Target, Method))
+};
+
+class Holder : public eng::Behaviour {
+public:
+    int Held = 0;
+    void Hold() { ++Held; }
+    ENG_REFLECT(Holder, eng::Behaviour, ENG_FIELDS(Held), ENG_METHODS(Hold))
+};
+
+class AllKinds : public eng::Behaviour {
+public:
+    bool Flag = false;
+    int Count = 0;
+    int16_t Small = 0;
+    float Ratio = 0;
+    double Precise = 0;
+    std::string Word;
+    glm::vec2 V2{0.0f};
+    glm::vec3 V3{0.0f};
+    glm::vec4 V4{0.0f};
+    glm::quat Turn{1, 0, 0, 0};
+    glm::quat TurnQ{1, 0, 0, 0};
+    eng::Color Tint, TintA, TintList;
+    Pace Mode = Pace::Normal;
+    Pace ModeNumber = Pace::Normal;
+    eng::Ref<eng::GameObject> Self, Child, SceneThing;
+    eng::Ref<Holder> Cup;
+    std::shared_ptr<Sound> Noise;
+    std::vector<int> Numbers;
+    std::vector<eng::Ref<eng::GameObject>> Points;
+    Inner Inside;
+    std::vector<Inner> Many;
+    Call OnDone;
+    bool ChildSetAtAwake = false;
+
+    void Awake() override {
+        ChildSetAtAwake = static_cast<bool>(Child);
+        Journal().push_back(Word + ".Awake");
+    }
+    void Start() override { Journal().push_back(Word + ".Start"); }
+    void Done() {}
+
+    ENG_REFLECT(AllKinds, eng::Behaviour,
+                ENG_FIELDS(Flag, Count, Small, Ratio, Precise, Word, V2, V3, V4, Turn, TurnQ, Tint, TintA, TintList,
+                           Mode, ModeNumber, Self, Child, SceneThing, Cup, Noise, Numbers, Points, Inside, Many, OnDone),
+                ENG_METHODS(Done))
+};
+
+class Answer;
+
+class Quiz : public eng::Behaviour {
+public:
+    std::vector<eng::Ref<eng::GameObject>> Panels;
+    eng::Ref<Answer> FirstYes;
+    eng::Ref<eng::GameObject> Picked;
+    std::string Said;
+    int Score = 0;
+    void Pick(eng::Ref<eng::GameObject> other) { Picked = other; }
+    void Say(std::string text) { Said = std::move(text); }
+    void AddScore(int n) { Score += n; }
+    ENG_REFLECT(Quiz, eng::Behaviour, ENG_FIELDS(Panels, FirstYes), ENG_METHODS(Pick, Say, AddScore))
+};
+
+class Answer : public eng::Behaviour {
+public:
+    eng::Ref<eng::GameObject> Other;
+    Call Chosen;
+    ENG_REFLECT(Answer, eng::Behaviour, ENG_FIELDS(Other, Chosen), ENG_METHODS())
+};
+
+class Faulty : public eng::Behaviour {
+public:
+    Faulty() { throw std::runtime_error("Faulty cannot be made"); }
+    void Awake() override { Journal().push_back("Faulty.Awake"); }
+    ENG_REFLECT(Faulty, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+};
+
+}  // namespace scenetest
