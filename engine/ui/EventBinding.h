@@ -1,0 +1,36 @@
+// A handler bound in content: a target object, a method name and one argument, called by name.
+// With Component set, the method is called on the first component of that class on the target;
+// otherwise on every component of the target that lists it. Bindings run in the order they are
+// listed. A missing target, class or method is one log line naming the owner and the binding.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+
+namespace eng {
+
+struct EventBinding {
+    Ref<GameObject> Target;
+    std::string Component;  // optional class name
+    std::string Method;
+    ArgKind Argument = ArgKind::None;
+    int Int = 0;
+    float Float = 0.0f;
+    std::string String;
+    bool Bool = false;
+    Ref<eng::Object> Object;
+    std::shared_ptr<Resource> Asset;
+
+    Arg ToArg() const;
+
+    ENG_RECORD(EventBinding, ENG_FIELDS(Target, Component, Method, Argument, Int, Float, String, Bool, Object, Asset))
+};
+
+// Calls every binding in order; `owner` and `event` name them in log lines.
+void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object& owner, const char* event);
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+// Interface texts.
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+const bool kAlignNames = RegisterEnumNames<HAlign>("HAlign", {{"Left", 0}, {"Centre", 1}, {"Right", 2}}) &&
+                         RegisterEnumNames<VAlign>("VAlign", {{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
+}  // namespace
+
+Text::Text() {
+    Colour = Color::Black();
+    RaycastTarget = false;
+}
+
+}  // namespace eng
