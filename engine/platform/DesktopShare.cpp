@@ -9,7 +9,7 @@
 namespace eng {
 
 Image DesktopShare::GeneratedImage(int width, int height) {
-    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];

@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+#include "engine/render/Image.h"
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first
-};
+namespace eng {
 
 using CaptureCallback = std::function<void(std::optional<Image>)>;
 

@@ -1,1 +1,5 @@
-// The game library's anchor file, so the library exists before any game class does.
+#include "game/core/GameModule.h"
+
+#include "engine/core/Engine.h"
+
+void InstallGame(eng::Engine& engine) { (void)engine; }

@@ -1,0 +1,136 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/driver/StateDump.h"
+#include "engine/input/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/input/WindowInput.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/store/DataDir.h"
+#include "game/core/GameModule.h"
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    offscreenScene_.reset();
+    offscreen_.reset();
+    scene_.reset();
+    engine_.reset();
+    renderer_.reset();
+    eng::AudioDevice::Close();
+}
+
+void GameApp::Boot() {
+    if (!options_.dataDir.empty()) eng::DataDir::SetOverride(options_.dataDir);
+    eng::EngineConfig config;
+    config.headless = options_.headless;
+    config.fixedFrameTime = options_.headless ? options_.fixedDt : 0.0;
+    engine_ = std::make_unique<eng::Engine>(config);
+
+    eng::RendererOptions ro;
+    ro.kind = options_.headless ? eng::RendererKind::Null : eng::RendererKind::Window;
+    ro.title = "Desk Day";
+    renderer_ = eng::CreateRenderer(ro);
+    if (!options_.headless && renderer_->Kind() != eng::RendererKind::Window) {
+        eng::Log::Error("no window could be opened; run it headless instead: deskday --headless --frames 600");
+    }
+    glm::ivec2 size = renderer_->Kind() == eng::RendererKind::Window
+                          ? renderer_->DrawableSize()
+                          : glm::ivec2(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
+    eng::Screen::SetSize(size.x, size.y);
+    scene_ = std::make_unique<eng::SceneRenderer>(*renderer_);
+
+    eng::Platform::ResetToDesktop(eng::DataDir::Path());
+    if (options_.headless) eng::AudioDevice::OpenNull();
+    else eng::AudioDevice::Open();
+
+    eng::SceneLoader::RegisterScenes(engine_->Scenes());
+    InstallGame(*engine_);
+    if (engine_->Scenes().Find(0)) engine_->Scenes().LoadNow(0);
+    else eng::Log::Warning("no scene 0 is listed in content/scenes/index.json; the run shows nothing");
+}
+
+void GameApp::Frame() {
+    const double dt = options_.headless ? options_.fixedDt : 0.0;
+    if (eng::Window* window = renderer_->GetWindow()) {
+        std::vector<eng::WindowEvent> events;
+        window->PollEvents(events);
+        for (const eng::WindowEvent& e : events) eng::WindowInput::Feed(e, window->PixelScale());
+        glm::ivec2 size = renderer_->DrawableSize();
+        if (size.x != eng::Screen::Width() || size.y != eng::Screen::Height()) eng::Screen::SetSize(size.x, size.y);
+    }
+    double realDt = dt > 0 ? dt : 1.0 / 60.0;
+    eng::Platform::Update(realDt);
+    eng::AudioDevice::Update(realDt);
+    if (dt > 0) engine_->Frame(dt);
+    else engine_->Frame();
+    if (renderer_->Kind() == eng::RendererKind::Window) {
+        scene_->DrawScene();
+        renderer_->Present();
+    }
+    ++framesRun_;
+}
+
+bool GameApp::Screenshot(const std::string& file) {
+    eng::Renderer* target = renderer_.get();
+    eng::SceneRenderer* walker = scene_.get();
+    if (renderer_->Kind() != eng::RendererKind::Window) {
+        if (!offscreen_) {
+            eng::RendererOptions ro;
+            ro.kind = eng::RendererKind::Offscreen;
+            ro.size = {eng::Screen::Width(), eng::Screen::Height()};
+            offscreen_ = eng::CreateRenderer(ro);
+            if (offscreen_->Kind() != eng::RendererKind::Offscreen) return false;
+            offscreenScene_ = std::make_unique<eng::SceneRenderer>(*offscreen_);
+            eng::Log::Info(eng::Str("screenshots drawn by ", offscreen_->RendererString()));
+        }
+        target = offscreen_.get();
+        walker = offscreenScene_.get();
+    }
+    walker->DrawScene();
+    eng::Image image;
+    if (!target->Screenshot(image)) return false;
+    return eng::WritePng(image, file);
+}
+
+bool GameApp::Finished() const {
+    if (eng::Application::QuitRequested()) return true;
+    return options_.frames >= 0 && framesRun_ >= options_.frames;
+}
+
+int GameApp::Run() {
+    Boot();
+    int code = 0;
+    if (!options_.playScript.empty()) {
+        std::string error;
+        auto script = eng::PlayScript::Load(options_.playScript, error);
+        if (!script) {
+            std::fprintf(stderr, "deskday: %s\n", error.c_str());
+            return 2;
+        }
+        eng::DriverHooks hooks;
+        hooks.frame = [this] { Frame(); };
+        hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
+        hooks.frameTime = options_.fixedDt;
+        code = eng::ScriptDriver(std::move(*script), hooks).Run();
+    } else {
+        int frames = options_.headless && options_.frames < 0 ? 600 : options_.frames;
+        options_.frames = frames;
+        while (!Finished()) Frame();
+    }
+    if (!options_.dumpFile.empty() && !eng::StateDump::WriteTo(options_.dumpFile)) code = code ? code : 1;
+    if (options_.headless) {
+        std::printf("deskday: %d frames, game time %.3f s, %zu errors logged\n", framesRun_, eng::Time::GameTime(),
+                    eng::Log::Count(eng::LogLevel::Error));
+    }
+    return code;
+}

@@ -1,0 +1,33 @@
+// The scripted driver's command language, one command a line ('#' starts a comment):
+//   wait S | frames N | tap PATH | tapxy X Y | press PATH | release | drag PATH DX DY S |
+//   type TEXT | key NAME | until PATH active|inactive TIMEOUT | screenshot FILE | dump FILE | quit
+// PATH finds the first active object whose path ends with it. Parsing checks every line up front,
+// so a script with a typo fails before the game starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class PlayCommandKind { Wait, Frames, Tap, TapXY, Press, Release, Drag, Type, Key, Until, Screenshot, Dump, Quit };
+
+struct PlayCommand {
+    PlayCommandKind kind;
+    int line = 0;
+    std::string path;   // tap, press, drag, until; file for screenshot and dump; text for type; key name
+    double a = 0, b = 0, c = 0;  // wait seconds; frames; tapxy x y; drag dx dy seconds; until timeout
+    bool active = true;  // until: wait for active (true) or inactive
+};
+
+struct PlayScript {
+    std::vector<PlayCommand> commands;
+    // Reads a script; on a bad line returns nothing and sets `error` to "FILE:LINE: what".
+    static std::optional<PlayScript> Parse(const std::string& text, const std::string& fileName, std::string& error);
+    static std::optional<PlayScript> Load(const std::string& file, std::string& error);
+};
+
+const char* PlayCommandName(PlayCommandKind kind);
+
+}  // namespace eng

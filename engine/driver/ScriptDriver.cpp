@@ -1,0 +1,128 @@
+#include "engine/driver/ScriptDriver.h"
+
+#include <cmath>
+
+#include "engine/camera/CameraComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/driver/StateDump.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+ScriptDriver::ScriptDriver(PlayScript script, DriverHooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
+
+GameObject* ScriptDriver::Find(const std::string& path) { return GameObject::FindInScene(path); }
+
+std::optional<glm::vec2> ScriptDriver::ScreenPointOf(const GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenCentre();
+    CameraComponent* camera = CameraComponent::Main();
+    if (!camera) return std::nullopt;
+    glm::vec3 p = camera->WorldToScreenPoint(object.Position());
+    if (p.z <= 0) return std::nullopt;  // behind the camera
+    return glm::vec2(p.x, p.y);
+}
+
+int ScriptDriver::FramesFor(double seconds) const {
+    return std::max(0, static_cast<int>(std::lround(seconds / hooks_.frameTime)));
+}
+
+void ScriptDriver::Frames(int count) {
+    for (int i = 0; i < count && !quit_; ++i) hooks_.frame();
+}
+
+bool ScriptDriver::Fail(const PlayCommand& c, const std::string& what) {
+    Log::Error(Str("play script line ", c.line, " (", PlayCommandName(c.kind), "): ", what));
+    return false;
+}
+
+std::optional<glm::vec2> ScriptDriver::PointOfPath(const PlayCommand& c) {
+    GameObject* o = Find(c.path);
+    if (!o) {
+        Fail(c, Str("no active object's path ends with \"", c.path, "\""));
+        return std::nullopt;
+    }
+    auto p = ScreenPointOf(*o);
+    if (!p) Fail(c, Str(o->Path(), " is not on the screen"));
+    return p;
+}
+
+bool ScriptDriver::Execute(const PlayCommand& c) {
+    switch (c.kind) {
+        case PlayCommandKind::Wait: Frames(FramesFor(c.a)); return true;
+        case PlayCommandKind::Frames: Frames(static_cast<int>(c.a)); return true;
+        case PlayCommandKind::Tap:
+        case PlayCommandKind::TapXY: {
+            glm::vec2 at{static_cast<float>(c.a), static_cast<float>(c.b)};
+            if (c.kind == PlayCommandKind::Tap) {
+                auto p = PointOfPath(c);
+                if (!p) return false;
+                at = *p;
+            }
+            Input::InjectPointerDown(at);
+            Frames(1);
+            Input::InjectPointerUp(at);
+            Frames(1);
+            return true;
+        }
+        case PlayCommandKind::Press: {
+            auto p = PointOfPath(c);
+            if (!p) return false;
+            Input::InjectPointerDown(*p);
+            pressedAt_ = *p;
+            pressed_ = true;
+            Frames(1);
+            return true;
+        }
+        case PlayCommandKind::Release:
+            if (!pressed_) return Fail(c, "nothing is pressed");
+            Input::InjectPointerUp(pressedAt_);
+            pressed_ = false;
+            Frames(1);
+            return true;
+        case PlayCommandKind::Drag: {
+            auto p = PointOfPath(c);
+            if (!p) return false;
+            glm::vec2 from = *p, delta{static_cast<float>(c.a), static_cast<float>(c.b)};
+            int steps = std::max(1, FramesFor(c.c));
+            Input::InjectPointerDown(from);
+            Frames(1);
+            for (int i = 1; i <= steps; ++i) {
+                Input::InjectPointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+                Frames(1);
+            }
+            Input::InjectPointerUp(from + delta);
+            Frames(1);
+            return true;
+        }
+        case PlayCommandKind::Type: Input::InjectText(c.path); Frames(1); return true;
+        case PlayCommandKind::Key: Input::InjectKey(c.path); Frames(1); return true;
+        case PlayCommandKind::Until: {
+            int limit = std::max(1, FramesFor(c.a));
+            for (int i = 0; i <= limit; ++i) {
+                if ((Find(c.path) != nullptr) == c.active) return true;
+                Frames(1);
+            }
+            return Fail(c, Str("\"", c.path, "\" did not become ", c.active ? "active" : "inactive", " within ", c.a, " s"));
+        }
+        case PlayCommandKind::Screenshot:
+            if (!hooks_.screenshot || !hooks_.screenshot(c.path)) return Fail(c, Str("could not take the screenshot ", c.path));
+            return true;
+        case PlayCommandKind::Dump:
+            if (!StateDump::WriteTo(c.path)) return Fail(c, Str("could not write the dump ", c.path));
+            return true;
+        case PlayCommandKind::Quit: quit_ = true; return true;
+    }
+    return true;
+}
+
+int ScriptDriver::Run() {
+    for (const PlayCommand& c : script_.commands) {
+        if (!Execute(c)) return 2;
+        if (quit_) break;
+    }
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#include "engine/present/SceneRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resource.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/WorldLabel.h"
+#include "engine/render/Image.h"
+#include "engine/ui/UiOverlay.h"
+
+namespace eng {
+namespace {
+glm::vec4 Vec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+struct Collected {
+    std::vector<MeshDraw> meshes;
+    std::vector<LineDraw> lines;
+    std::vector<ParticleDraw> particles;
+    std::vector<LabelDraw> labels;
+};
+
+constexpr float kCaptionHeight = 0.14f;
+constexpr float kCaptionAbove = 0.35f;  // above the top of the character's bounds
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [index, m] : meshes_) renderer_.DestroyMesh(m.handle);
+    for (auto& [path, t] : textures_) {
+        if (t) renderer_.DestroyTexture(t);
+    }
+}
+
+TextureHandle SceneRenderer::TextureFor(const std::string& path) {
+    if (path.empty()) return {};
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    TextureHandle handle{};
+    if (path.find("..") != std::string::npos || path.front() == '/') {
+        Log::Error(Str("texture \"", path, "\" must be a path inside the content folder"));
+    } else if (auto image = ReadPng(Resources::ContentRoot() + "/resources/" + path + ".png")) {
+        handle = renderer_.CreateTexture(*image);
+    } else {
+        Log::Error(Str("texture \"", path, "\" not found under ", Resources::ContentRoot(), "/resources"));
+    }
+    textures_[path] = handle;
+    return handle;
+}
+
+MeshHandle SceneRenderer::MeshFor(const MeshRenderer& mesh) {
+    if (!mesh.HasOwnMesh()) return PrimitiveMesh(mesh.Shape);
+    Handle h = mesh.GetHandle();
+    OwnMesh& own = meshes_[h.index];
+    if (own.generation != h.generation) {
+        if (own.handle) renderer_.DestroyMesh(own.handle);
+        own = {};
+        own.generation = h.generation;
+    }
+    if (!own.handle) {
+        own.handle = renderer_.CreateMesh(mesh.Mesh());
+        own.version = mesh.Version();
+    } else if (own.version != mesh.Version()) {
+        renderer_.UpdateMesh(own.handle, mesh.Mesh());
+        own.version = mesh.Version();
+    }
+    return own.handle ? own.handle : PrimitiveMesh(mesh.Shape);
+}
+
+void SceneRenderer::ReleaseStale() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        Object* o = HandleTable::Resolve(Handle{it->first, it->second.generation});
+        if (!o) {
+            renderer_.DestroyMesh(it->second.handle);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::Build(RenderFrame& frame) {
+    frame.cameras.clear();
+    frame.overlay.clear();
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+
+    Collected c;
+    std::vector<GameObject*> stack;
+    for (auto& root : engine->Roots()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveSelf() || o->IsDestroying()) continue;
+        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
+        for (auto& comp : o->Components()) {
+            Component* cp = comp.get();
+            if (!cp->Enabled() || cp->IsDestroying()) continue;
+            if (auto* m = dynamic_cast<MeshRenderer*>(cp)) {
+                MeshDraw d;
+                d.mesh = MeshFor(*m);
+                d.model = o->LocalToWorld();
+                d.colour = Vec(m->Colour);
+                d.texture = TextureFor(m->Texture);
+                d.textureOffset = m->TextureOffset;
+                d.lit = m->Lit;
+                d.transparent = m->Colour.a < 1.0f;
+                d.sortOrder = m->SortOrder;
+                c.meshes.push_back(d);
+            } else if (auto* l = dynamic_cast<WorldLabel*>(cp)) {
+                if (l->Text.empty()) continue;
+                LabelDraw d;
+                d.text = l->Text;
+                d.position = l->WorldPosition();
+                d.height = l->Height;
+                d.colour = Vec(l->Colour);
+                c.labels.push_back(d);
+            } else if (auto* s = dynamic_cast<SpriteRenderer*>(cp)) {
+                MeshDraw d;
+                d.mesh = PrimitiveMesh(PrimitiveShape::Quad);
+                d.model = o->LocalToWorld();
+                d.colour = Vec(s->Colour);
+                d.texture = TextureFor(s->Sprite);
+                d.lit = false;
+                d.transparent = true;
+                d.sortOrder = s->SortingOrder;
+                c.meshes.push_back(d);
+            } else if (auto* line = dynamic_cast<LineRenderer*>(cp)) {
+                LineDraw d;
+                d.points = line->WorldPoints();
+                if (d.points.size() < 2) continue;
+                d.width = line->Width;
+                d.colour = Vec(line->Colour);
+                c.lines.push_back(std::move(d));
+            } else if (auto* p = dynamic_cast<ParticleSystem*>(cp)) {
+                if (p->ParticleCount() == 0) continue;
+                ParticleDraw d;
+                d.particles = p->Particles();
+                c.particles.push_back(std::move(d));
+            } else if (auto* a = dynamic_cast<Animator*>(cp)) {
+                if (a->CurrentCaption().empty()) continue;
+                // The caption names what the character is doing, so a placeholder rig reads.
+                float top = o->Position().y + 1.8f;
+                if (auto* body = o->GetComponentInChildren<MeshRenderer>()) top = std::max(top, body->WorldBounds().max.y);
+                LabelDraw d;
+                d.text = a->CurrentCaption();
+                d.position = {o->Position().x, top + kCaptionAbove, o->Position().z};
+                d.height = kCaptionHeight;
+                d.colour = {1.0f, 0.95f, 0.55f, 1.0f};
+                d.font = FontStyle::Bold;
+                c.labels.push_back(d);
+            }
+        }
+    }
+
+    for (CameraComponent* cam : CameraComponent::AllActive()) {
+        CameraPass pass;
+        pass.camera = cam->ToCamera();
+        pass.meshes = c.meshes;
+        pass.lines = c.lines;
+        pass.particles = c.particles;
+        pass.labels = c.labels;
+        frame.cameras.push_back(std::move(pass));
+    }
+    UiOverlay::Collect(frame.overlay, [this](const std::string& path) { return TextureFor(path); });
+    ReleaseStale();
+}
+
+void SceneRenderer::DrawScene() {
+    Build(frame_);
+    renderer_.Draw(frame_);
+}
+
+}  // namespace eng
