@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/driver/StateDump.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/PointerTarget.h"
 
 namespace eng {
 
@@ -15,14 +14,7 @@ ScriptDriver::ScriptDriver(PlayScript script, DriverHooks hooks) : script_(std::
 
 GameObject* ScriptDriver::Find(const std::string& path) { return GameObject::FindInScene(path); }
 
-std::optional<glm::vec2> ScriptDriver::ScreenPointOf(const GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenCentre();
-    CameraComponent* camera = CameraComponent::Main();
-    if (!camera) return std::nullopt;
-    glm::vec3 p = camera->WorldToScreenPoint(object.Position());
-    if (p.z <= 0) return std::nullopt;  // behind the camera
-    return glm::vec2(p.x, p.y);
-}
+std::optional<glm::vec2> ScriptDriver::ScreenPointOf(GameObject& object) { return PointerTarget::ScreenPoint(object); }
 
 int ScriptDriver::FramesFor(double seconds) const {
     return std::max(0, static_cast<int>(std::lround(seconds / hooks_.frameTime)));

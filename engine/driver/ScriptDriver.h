@@ -30,7 +30,7 @@ public:
 
     // Where a tap on the object lands: the centre of an interface element, or the screen point of
     // a 3D object through the main camera. Nothing when it cannot be seen.
-    static std::optional<glm::vec2> ScreenPointOf(const GameObject& object);
+    static std::optional<glm::vec2> ScreenPointOf(GameObject& object);
     // The first active object whose path is `path` or ends with "/" + `path`.
     static GameObject* Find(const std::string& path);
 
