@@ -11,6 +11,7 @@
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/input/WindowInput.h"
+#include "engine/platform/DesktopAdverts.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
@@ -21,6 +22,7 @@
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    advertPage_.reset();
     offscreenScene_.reset();
     offscreen_.reset();
     scene_.reset();
@@ -50,6 +52,9 @@ void GameApp::Boot() {
     scene_ = std::make_unique<eng::SceneRenderer>(*renderer_);
 
     eng::Platform::ResetToDesktop(eng::DataDir::Path());
+    if (auto* adverts = dynamic_cast<eng::DesktopAdverts*>(&eng::Platform::Adverts())) {
+        advertPage_ = std::make_unique<eng::AdvertPage>(*adverts);
+    }
     if (options_.headless) eng::AudioDevice::OpenNull();
     else eng::AudioDevice::Open();
 
@@ -73,6 +78,7 @@ void GameApp::Frame() {
     eng::AudioDevice::Update(realDt);
     if (dt > 0) engine_->Frame(dt);
     else engine_->Frame();
+    if (advertPage_) advertPage_->Update();
     if (renderer_->Kind() == eng::RendererKind::Window) {
         scene_->DrawScene();
         renderer_->Present();

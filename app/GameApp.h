@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/present/SceneRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AdvertPage.h"
 
 class GameApp {
 public:
@@ -29,5 +30,6 @@ private:
     std::unique_ptr<eng::SceneRenderer> scene_;
     std::unique_ptr<eng::Renderer> offscreen_;          // headless screenshots, made on first use
     std::unique_ptr<eng::SceneRenderer> offscreenScene_;
+    std::unique_ptr<eng::AdvertPage> advertPage_;  // the desktop stand-in's visible advert
     int framesRun_ = 0;
 };
