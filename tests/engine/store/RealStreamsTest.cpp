@@ -91,6 +91,7 @@ TEST(RealStreams, Int32ArrayIsAReferenceAndALaterArrayRecord) {
     EXPECT_TRUE(Contains(real, array));
     EXPECT_TRUE(Contains(real, {9, 8, 0, 0, 0}));
     EXPECT_TRUE(Contains(ours, {9, 3, 0, 0, 0}));
+    ASSERT_GT(real.size(), size_t{0xEB + 5});
     // Its member type: PrimitiveArray (7, the 6th of the types from 0xDD), element Int32 (8, the 6th
     // additional info from 0xEB), as ours declares it.
     EXPECT_EQ(real[0xDD + 5], 7);
