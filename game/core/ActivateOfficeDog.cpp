@@ -1,0 +1,17 @@
+#include "game/core/ActivateOfficeDog.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+
+void ActivateOfficeDog::Start() { ActivatePet(); }
+
+void ActivateOfficeDog::ActivatePet() {
+    if (!GameManager::Instance) {
+        eng::Log::Warning("ActivateOfficeDog: no GameManager in the scene, the dogs stay as they are");
+        return;
+    }
+    const int unlocked = GameManager::Instance->PetsUnlocked;
+    for (size_t i = 0; i < AllDogsAnims.size(); ++i) {
+        if (AllDogsAnims[i]) AllDogsAnims[i]->Owner().SetActive(unlocked >= static_cast<int>(i) + 1);
+    }
+}

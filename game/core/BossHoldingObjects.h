@@ -1,0 +1,24 @@
+// The boss's props that levels switch on and off; each is a child of the boss rig.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class BossHoldingObjects : public eng::Behaviour {
+public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+    static eng::Ref<BossHoldingObjects> Instance;
+
+    std::vector<ObjectRef> HairObject;
+    ObjectRef EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster, SkateBoard, Phone, Bottle, Bucket,
+        ElectricShock, RedMark, CoofeeMug, TelephoneHand;
+
+    void Awake() override;
+
+    ENG_REFLECT(BossHoldingObjects, eng::Behaviour,
+                ENG_FIELDS(HairObject, EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster, SkateBoard,
+                           Phone, Bottle, Bucket, ElectricShock, RedMark, CoofeeMug, TelephoneHand),
+                ENG_METHODS())
+};

@@ -1,0 +1,198 @@
+// The game scene's manager: every progress field of the save (the block between `GotFlyingNumber`
+// and `LevelReff`), the references to the office, its two rigs, camera, desk phone and shared
+// buttons, and the process-wide flags that outlive a scene reload. Its start step decides what the
+// scene shows: the promotion cut-scene, the story map, or the level at `CurrentLevel` of the level
+// order. Limits: one per scene; it runs before every other component of the scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/ActivateTheBossCharacter.h"
+#include "game/core/BossHoldingObjects.h"
+#include "game/core/PlayerHoldingObjects.h"
+#include "game/core/services/AdPopupView.h"
+#include "game/progression/CoinEffect_Midpath.h"
+
+class GameManager : public eng::Behaviour {
+public:
+    using IntArray = std::vector<int32_t>;
+    using ObjectRef = eng::Ref<eng::GameObject>;
+    using ObjectList = std::vector<ObjectRef>;
+
+    static constexpr int kExecutionOrder = -1000;
+
+    static eng::Ref<GameManager> Instance;
+    static bool ShowFastForwardButtonStatus;
+    static bool ShowRunBefortStartStatus;
+    static bool GameRunning;
+    static bool LevelCompletedBool;
+    static bool LevelFailedBool;
+    static bool ShowDirectUpgrade;
+    static bool PhoneLevelAvailable;
+    static int MidPath_Office_Index;
+    static bool PrankLevelPlaying;
+    static bool TriviaLevelPlaying;
+
+    eng::Ref<AdPopupView> adPopupView;
+    ObjectList AllLevels;
+    ObjectList ConfiteEffects;
+    ObjectList HideObjects;
+    ObjectList CamInitialPositions;
+    std::vector<std::string> PlayerPromotionName;
+    ObjectList BossAndMeetingRoomWall, BossCabinChairs, BossTableObjectsHide, CleanTableObjectsHide, BossDoors,
+        BossLaptop, CollegueChars;
+    ObjectList LockButtons;
+    IntArray StartingLevelOfEachStory;
+    IntArray LevelsCountInEachStory;
+    eng::Ref<eng::Animator> BossAnimReff, PlayerAnimReff;
+    eng::Ref<PlayerHoldingObjects> PlayerHoldings;
+    eng::Ref<BossHoldingObjects> BossHoldings;
+    ObjectRef BossParentReff, PlayerParentReff;
+    ObjectRef CameraReff;
+    eng::Ref<ActivateTheBossCharacter> ActivateBossAgain;
+    ObjectRef PhoneOnTable, BossPhone, PhoneVibrateAnim;
+    ObjectRef LightsParent;
+    ObjectRef BossChairReff, PlayerChairReff;
+    ObjectRef Midpath_Closet_Object, Midpath_Hairstyle_Object, Midpath_Jewelry_Object, Midpath_DogAdopt_Object,
+        Midpath_Office_Object, Midpath_PersonalityTest_Object;
+    ObjectRef BossCabinBooksSelf, EmployeeOfYear;
+    ObjectRef UpgradePosition, MobilePosition, PlayerInitialPosition;
+    ObjectRef CharacterUpgradeParent, UpgradeItemsParent;
+    ObjectRef UpgradeButtons, UpgradeBackButton;
+    ObjectRef FastForwardBtn;
+    ObjectRef RewardsObject;
+    ObjectRef ReceptionObject;
+    ObjectRef PoolTable, BossButton, CooffeeTable, DogsInOfficeParent;
+    ObjectRef TriviaClosePopup;
+    ObjectRef TableHide, WashRoomArea;
+    ObjectRef SkipButton, SkipLevelPopup;
+    ObjectRef RewardHornsOrRing, Effect_PurchaseEffect;
+    ObjectRef SportsAreaParent;
+    ObjectRef DoorEntrance_1, DoorEntrance_2, OfficeTextObj;
+    ObjectRef NotEnoughCash_Midpath;
+    ObjectRef PlayerNameParent;
+    ObjectRef GoodEmojie, BadEmojie;
+    ObjectRef PhoneInteration;
+    ObjectRef MobilePhoneRinging, MobilePhoneRinging3d;
+    ObjectRef LaptopScreenScrolling, BossHome_Table, BossHouse_1, RizuvOnFloor, RizuvChairFloor;
+    eng::Sprite RedButtonImage, GreenButtonImage;
+    eng::Ref<CoinEffect_Midpath> CoinEffectMidpathReff;
+    ObjectRef FlyingObject;
+    ObjectRef UnlockedWithRvItem;
+    // The promotion cut-scene that `LoadLevel` shows instead of a level.
+    ObjectRef PromotionAnimation;
+    std::vector<int> NeededNumbers;
+    int GotFlyingNumber = 0;
+
+    // ---- progress: the save's fields, all but PA_WearingOrnaments (GameData copies them by name) ----
+    int32_t Sound = 0, Haptics = 0;
+    float BarPercentage = 0, PromotionFillValue = 0;
+    IntArray UnlockedCharacters, PADesk_Unlocked, BossCabin_Unlocked, Reception_Unlocked, MeetingRoom_Unlocked,
+        Sports_Unlocked, OfficeWall_Unlocked, UnlockedBossArray, UnlockedHairArray, UnlockedOrnamentArray,
+        UnlockedPetsArray, StoryLockUnlockStatus, StoryUnlockAnim, StoryFillBarStatus, StoryFillRewardStatus_1,
+        StoryFillRewardStatus_2, StoryFillRewardStatus_3, StoryFillRewardStatus_4, StoryFillRewardStatus_5,
+        MobilePhoneAppsUnlocked, MobilePhoneAppsDataStore, MobilePhoneAvailableMessages, EmailsPhoneReadDataStore,
+        ExtraArray_1, ExtraArray_2, ExtraArray_3, ExtraArray_4, ExtraArray_5;
+    int32_t CurrentLevel = 0, PrankCurrentLevel = 0, TotalLevelsPlayed = 0, TotalPrankLevelsPlayed = 0,
+            ItemsPurchased = 0, CharacterSelected = 0, BossSelectedIndex = 0, GameCoins = 0, UpgradeLevel = 0,
+            PaDesk_Selected = 0, BossCabin_Selected = 0, Reception_Selected = 0, MeetingRoom_Selected = 0,
+            Sports_Selected = 0, OfficeWall_Selected = 0, DressUnlokcedCount = 0, DressUnlokPercentage = 0,
+            DogSelected = 0, SalaryRange = 0, TriviaLevelBarCount = 0, BossesUnlockedCount = 0,
+            HairStylesUnlocked = 0, OrnamentsUnlocked = 0, PetsUnlocked = 0, ChooseFillingIndex = 0,
+            Main_UnlockedPercentage = 0, FillingPercentagevalue = 0, HairSelected = 0, OrnamentSelected = 0,
+            PlayerPromotionIndex = 0, RequiredOutfitIndex = 0, TriviaLevelsCompleted = 0,
+            StoryLevelPlayingIndex = 0, StoryLockAnimIndex = 0, AnglePAFillValue = 0, SavagePAFillValue = 0,
+            MobilePhoneCarryMessageIndex = 0, ExtraInteger_1 = 0, ExtraInteger_2 = 0, ExtraInteger_3 = 0,
+            ExtraInteger_4 = 0, ExtraInteger_5 = 0;
+    bool ShowDirectStory = false, AngleRingEquiped = false, DevilHornsEquiped = false, AngleRingUnlocked = false,
+         DevilHornsUnlocked = false, MidPathCompleted = false;
+    std::string PlayerName = "Sophia";
+
+    ObjectRef LevelReff;
+    ObjectRef UpgradeCamReff;
+    float PromoteVal = 0;
+
+    // ---- start-up (GameManagerStart.cpp) ----
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void LoadData();
+    void DefaultGameData();
+    void SaveGameData();
+    void PauseGameMusicHandler(bool shouldPauseGame);
+    void LoadLevel();
+    void CheckAndSkipTriviaLevel();
+    void UnlockCharactersAndOrnaments();
+    void ShowSelectedCharacter();
+    void CallNextStoryifDone();
+    void JustIncreaseLevel();
+    void showBossStoryBoard();
+    void hideBossStoryBoard();
+    // The level number of the asset `LoadLevel` made into `LevelReff`, or -1 when none lives.
+    int LoadedLevelNumber() const;
+
+    // ---- level-facing operations (GameManagerOperations.cpp) ----
+    void ShowHidePlayerBossCam(bool player, bool boss, bool cam);
+    void ShowZodaRandomAimation();
+    void InitialCameraAngle();
+    void CameraTweenComp();
+    void ActivateCollider();
+    void GameNormalSpeed();
+    void ShowFastForwardBtn();
+    void FastForwardBtnClick();
+    void IncreaseCash(int cash);
+    void DetuctCash(int cash);
+    eng::Task ShowConfiteEffect();
+    void IncreaseLevel();
+    void DecreaseLevel();
+    void NextLevelClick();
+    void PrankBossClicked();
+    void ShowDirectUpgradePage();
+    void IncreasePromotion();
+    void IncreaseTriviaBarPercentage();
+    void DecreaseTriviaBarPercentage();
+    void GiftBoxBtnClick();
+    void TriviaYesBtnClicked();
+    void TriviaSkip_VideoSuccess();
+    void TriviaNoBtnClick();
+
+private:
+    // The scene object a field names, or null after one warning naming the field: a scene that
+    // lacks an object loses that step only, never the rest of the start-up.
+    eng::GameObject* SceneObject(const ObjectRef& ref, const char* field) const;
+    void ShowLockButtons();
+    void AddToPlayingChapterBar();
+
+    int pauseMusicToken_ = 0;
+    int loadedLevelNumber_ = -1;
+
+    ENG_REFLECT(GameManager, eng::Behaviour,
+        ENG_FIELDS(adPopupView, ConfiteEffects, HideObjects, CamInitialPositions, PlayerPromotionName,
+                   BossAndMeetingRoomWall, BossCabinChairs, BossTableObjectsHide, CleanTableObjectsHide, BossDoors,
+                   BossLaptop, CollegueChars, LockButtons, StartingLevelOfEachStory, LevelsCountInEachStory,
+                   BossParentReff, PlayerParentReff, CameraReff, ActivateBossAgain, PhoneOnTable, BossPhone,
+                   PhoneVibrateAnim, LightsParent, BossChairReff, PlayerChairReff, Midpath_Closet_Object,
+                   Midpath_Hairstyle_Object, Midpath_Jewelry_Object, Midpath_DogAdopt_Object, Midpath_Office_Object,
+                   Midpath_PersonalityTest_Object, BossCabinBooksSelf, EmployeeOfYear, UpgradePosition,
+                   MobilePosition, PlayerInitialPosition, CharacterUpgradeParent, UpgradeItemsParent, UpgradeButtons,
+                   UpgradeBackButton, FastForwardBtn, RewardsObject, ReceptionObject, PoolTable, BossButton,
+                   CooffeeTable, DogsInOfficeParent, TriviaClosePopup, TableHide, WashRoomArea, SkipButton,
+                   SkipLevelPopup, RewardHornsOrRing, Effect_PurchaseEffect, SportsAreaParent, DoorEntrance_1,
+                   DoorEntrance_2, OfficeTextObj, NotEnoughCash_Midpath, PlayerNameParent, GoodEmojie, BadEmojie,
+                   PhoneInteration, MobilePhoneRinging, MobilePhoneRinging3d, LaptopScreenScrolling, BossHome_Table,
+                   BossHouse_1, RizuvOnFloor, RizuvChairFloor, RedButtonImage, GreenButtonImage,
+                   CoinEffectMidpathReff, FlyingObject, UnlockedWithRvItem, PromotionAnimation, UpgradeCamReff),
+        ENG_METHODS(SaveGameData, PauseGameMusicHandler, ShowSelectedCharacter, CallNextStoryifDone,
+                    JustIncreaseLevel, showBossStoryBoard, hideBossStoryBoard, ShowZodaRandomAimation,
+                    InitialCameraAngle, CameraTweenComp, ActivateCollider, GameNormalSpeed, ShowFastForwardBtn,
+                    FastForwardBtnClick, IncreaseCash, DetuctCash, ShowConfiteEffect, IncreaseLevel, DecreaseLevel,
+                    NextLevelClick, PrankBossClicked, ShowDirectUpgradePage, IncreasePromotion,
+                    IncreaseTriviaBarPercentage, DecreaseTriviaBarPercentage, GiftBoxBtnClick, TriviaYesBtnClicked,
+                    TriviaSkip_VideoSuccess, TriviaNoBtnClick))
+};

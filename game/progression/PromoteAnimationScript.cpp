@@ -1,0 +1,2 @@
+// Registers the class with the content loader.
+#include "game/progression/PromoteAnimationScript.h"
