@@ -1,9 +1,11 @@
-// The advert facade, as the game calls it. For now each request is only recorded with the
-// outside-service calls and answers as a service with nothing to show: an interstitial continues
-// at once, a rewarded video gives nothing. The services work shows the adverts.
+// The advert facade: the banner, interstitials and rewarded videos by placement, over the
+// publisher's advert service. Each interstitial or rewarded request keeps one record, so its
+// continue or reward runs at most once whatever mix of answers, callbacks and errors arrives.
+// Every request is also recorded with the outside-service calls. Main thread only.
 #pragma once
 
 #include <functional>
+#include <string>
 
 class MyAdsManager {
 public:
@@ -21,10 +23,27 @@ public:
     };
 
     static GameUIState currentUIState;
+    // Seconds since the last advert and in the level; reset by adverts, read by nothing yet.
+    static float adGapTimer;
+    static float levelTimer;
 
     static void ChangeUIState(GameUIState state);
+    static GameUIState CurrentUIState() { return currentUIState; }
     static void DisplayInterstitialIfTimerMatch(FSLocations placement, std::function<void()> action);
+    static void DisplayInterstitial(FSLocations placement, std::function<void()> action);
     static void DisplayRvGiveRewardAndNoAdPopup(RVLocations placement, std::function<void()> actionOnReward);
+    static bool IsAdCooldownTimeMatch() { return true; }
+
+    static void DisplayBanner();
+    static void HideBanner();
+    static int GetBannerHeight();
+    static bool HasRV();
+    static void DisplayRV(const std::string& placement, std::function<void(bool)> onResult);
+    static bool IsIntroCompleted();
+
+    static void OnLevelStart();
+    static void OnLevelEnd();
+    static void HidePopupAndResetTimer();
 
     static const char* NameOf(GameUIState state);
     static const char* NameOf(RVLocations placement);

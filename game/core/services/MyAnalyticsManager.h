@@ -1,7 +1,14 @@
-// The analytics facade: level progress and phone outcomes, with the record of how the current level
-// was started, which outlives scene reloads. For now each report is only recorded with the
-// outside-service calls; the services work sends them to the publisher and the SDK.
+// The analytics facade: level progress, phone outcomes and rewarded-video clicks, sent to the
+// publisher's analytics service and to the analytics SDK, with the record of how the current level
+// was started, which outlives scene reloads. A failing report is logged and never stops the
+// caller's flow. Every report is also recorded with the outside-service calls.
 #pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/ServiceParams.h"
+#include "game/core/services/MyAdsManager.h"
 
 class MyAnalyticsManager {
 public:
@@ -22,6 +29,18 @@ public:
     static void Analytics_LevelFail(int CurrentLevel, EventMissionType eventMissionType,
                                     EventMissionStartedType eventMissionStartedType);
 
+    static void Analytics_OpenPhone(std::optional<int> lastMissionID);
+    static void Analytics_PhoneAction(std::optional<int> lastMissionID, PhoneLevelFeature feature);
+    static void Analytics_RvClicked(MyAdsManager::RVLocations placement);
+    static void Analytics_RvWatched(MyAdsManager::RVLocations placement);
+
+    static void LogEvent(const std::string& log, const eng::ServiceParams& parameters);
+
     static const char* NameOf(EventMissionType type);
     static const char* NameOf(EventMissionStartedType type);
+    // The texts the services receive: "levels", "bonus"; "new", "retry", "replay"; "chating", ...
+    static const char* TextOf(EventMissionType type);
+    static const char* TextOf(EventMissionStartedType type);
+    // Null for a feature outside the four.
+    static const char* TextOf(PhoneLevelFeature feature);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FakeAdverts.h"
 #include "engine/platform/FakeHaptics.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
@@ -158,6 +159,9 @@ TEST(GameManagerOperations, GiftBoxAndTriviaSkipOffer) {
     gm.GiftBoxBtnClick();
     EXPECT_EQ(game.SavedData()->BarPercentage, 0.0f);
     EXPECT_TRUE(game.Called("MyAdsManager.DisplayInterstitialIfTimerMatch(Trivia_Success)"));
+    // The flow goes on when the advert closes.
+    ASSERT_TRUE(game.Adverts().FinishLast(eng::AdOutcome::Closed));
+    game.Step();
     EXPECT_TRUE(game.IsShown("Office/TriviaRewards"));
 
     game.Find("Office")->Find("TriviaClose")->SetActive(true);

@@ -1,0 +1,11 @@
+// Marks its object to survive scene loads.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class DontDestoryOnLoad : public eng::Behaviour {
+public:
+    void Awake() override;
+
+    ENG_REFLECT(DontDestoryOnLoad, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+};

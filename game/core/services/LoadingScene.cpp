@@ -1,0 +1,10 @@
+#include "game/core/services/LoadingScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/GameManager.h"
+
+void LoadingScene::LoadScene() {
+    // The phone apps report no mission number until the next level end.
+    GameManager::PhoneLevelAvailable = false;
+    eng::Engine::Current().Scenes().Load(sceneIndex);
+}

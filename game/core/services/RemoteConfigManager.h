@@ -1,0 +1,38 @@
+// The boot scene's loader, the first game code of a process: sets up the advert, publisher and
+// analytics services, loads the game scene in the background while showing "Loading" and the
+// percent, and once the game scene is active shows the banner and sends the boot event. It keeps
+// itself alive across the load; a second one in the same process removes itself, so all of this
+// happens once per process. Despite the name it fetches no remote configuration.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Task.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+class RemoteConfigManager : public eng::Behaviour {
+public:
+    static eng::Ref<RemoteConfigManager> Instance;
+
+    eng::Ref<eng::UiImage> progressImage;
+    eng::Ref<eng::Text> progressText;
+
+    void Awake() override;
+    void Start() override;
+
+    // "Loading " and the percent, halves to the even neighbour (12.5 gives 12).
+    static std::string ProgressMessage(float progress);
+
+    ENG_REFLECT(RemoteConfigManager, eng::Behaviour, ENG_FIELDS(progressImage, progressText), ENG_METHODS())
+
+private:
+    eng::Task LoadScene();
+    void Show(const std::string& text, float fill);
+
+    std::shared_ptr<eng::AsyncLoad> load_;
+    bool duplicate_ = false;
+};

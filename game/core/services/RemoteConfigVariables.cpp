@@ -1,0 +1,3 @@
+#include "game/core/services/RemoteConfigVariables.h"
+
+eng::Ref<RemoteConfigVariables> RemoteConfigVariables::Instance;
