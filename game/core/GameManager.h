@@ -162,6 +162,12 @@ public:
     void TriviaSkip_VideoSuccess();
     void TriviaNoBtnClick();
 
+    // ---- the desk phone (GameManagerDeskPhone.cpp) ----
+    void ShowMobilePhoneStatus(int Index, int Count);
+    void MobilePhoneClicked();
+    eng::Task ShowCamPhone();
+    void Hide3dMobilePhone();
+
 private:
     // The scene object a field names, or null after one warning naming the field: a scene that
     // lacks an object loses that step only, never the rest of the start-up.
@@ -194,5 +200,6 @@ private:
                     FastForwardBtnClick, IncreaseCash, DetuctCash, ShowConfiteEffect, IncreaseLevel, DecreaseLevel,
                     NextLevelClick, PrankBossClicked, ShowDirectUpgradePage, IncreasePromotion,
                     IncreaseTriviaBarPercentage, DecreaseTriviaBarPercentage, GiftBoxBtnClick, TriviaYesBtnClicked,
-                    TriviaSkip_VideoSuccess, TriviaNoBtnClick))
+                    TriviaSkip_VideoSuccess, TriviaNoBtnClick, MobilePhoneClicked, ShowCamPhone,
+                    Hide3dMobilePhone))
 };

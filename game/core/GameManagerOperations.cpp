@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/IngameDetails.h"
+#include "game/core/LevelController.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/UIManager.h"
 #include "game/core/services/MyAdsManager.h"
@@ -63,6 +64,9 @@ void GameManager::InitialCameraAngle() {
 void GameManager::CameraTweenComp() { Invoke("ActivateCollider", 0.7f); }
 
 void GameManager::ActivateCollider() {
+    // Play may begin before the opening camera settles (an early tap to start); the desk phone
+    // stays inert once it has, so a tap cannot pull the camera away from the running level.
+    if (LevelController::Instance && LevelController::Instance->PlayBegan()) return;
     if (!MobilePhoneRinging3d) return;
     if (auto* collider = MobilePhoneRinging3d->GetComponent<eng::BoxCollider>()) collider->SetEnabled(true);
 }

@@ -1,0 +1,33 @@
+#include "game/core/OptionPulse.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+
+void OptionPulse::HideAllOptions(const ObjectRef& OtherButton, const ObjectList& OptionsArray) {
+    if (!GameManager::Instance) {
+        eng::Log::Error("level script: no GameManager in the scene; the answer panels stay up");
+        return;
+    }
+    GameManager::Instance->StartSequence(Run(OtherButton, OptionsArray));
+}
+
+eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray) {
+    if (OtherButton && OtherButton->Parent()) {
+        for (const auto& child : OtherButton->Parent()->Children()) {
+            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
+            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kShrinkTo, kShrinkSeconds)
+                .SetDelay(kShrinkDelay)
+                .SetEase(eng::Ease::Linear);
+        }
+    }
+    if (OtherButton) {
+        OtherButton->SetActive(false);
+    } else {
+        eng::Log::Warning("level script: an answer handler passed no `OtherButton`; no pulse, the panels still hide");
+    }
+    co_await eng::Wait(kHideAfter);
+    for (const ObjectRef& panel : OptionsArray) {
+        if (panel) panel->SetActive(false);
+    }
+}

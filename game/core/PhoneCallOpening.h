@@ -1,0 +1,37 @@
+// The phone-call opening of the level script: the actors placed, the boss's call 2 s later, the
+// lift, and the common phone sequence up to the level's own game view. A level controller calls
+// these from its own `StartLevel`, `BossCalling`, `LiftTheCall` and `LiftTheCallNow`.
+// Limits: the direct-upgrade variant opens the upgrade screens, which come with those screens.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+class PhoneCallOpening {
+public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+    using ObjectList = std::vector<ObjectRef>;
+
+    // The HUD, rigs and camera on, the random idle, the opening camera, the player and the boss at
+    // their markers, boss "Equals" 4. Shared with the tap-to-start opening.
+    static void PlaceActorsAndCamera(const ObjectList& AllPositions, int playerMarker, int bossMarker);
+    // `PlaceActorsAndCamera`, then the level's "BossCalling" after 2 s.
+    static void StartLevel(eng::Component& level, const ObjectList& AllPositions, int playerMarker = 1,
+                           int bossMarker = 2);
+    static void BossCalling();
+    // `liftTheCallNow` is the level's own timed phone sequence, started on `level`.
+    static void LiftTheCall(eng::Component& level, const ObjectRef& CallButton, eng::Task liftTheCallNow,
+                            bool buttonSound = true);
+
+    struct Waits {
+        double afterReturn = 1.0;  // after the phone goes back on the table
+        bool fade = true;
+        double afterFade = 0.5;
+    };
+    // The common timed phone sequence; ends with the skip offer shown, before the level's game view.
+    static eng::Task LiftTheCallNow(ObjectRef BossMainText, Waits waits);
+    static eng::Task LiftTheCallNow(ObjectRef BossMainText) { return LiftTheCallNow(std::move(BossMainText), Waits{}); }
+};
