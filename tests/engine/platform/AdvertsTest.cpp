@@ -8,6 +8,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ServiceCalls.h"
 
+#include "tests/engine/platform/ServiceTest.h"
+
 namespace eng {
 namespace {
 
@@ -22,15 +24,8 @@ struct Results {
     }
 };
 
-class Adverts : public ::testing::Test {
+class Adverts : public ServiceTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        MainThreadQueue::Clear();
-        ServiceCalls::Clear();
-    }
-    void TearDown() override { MainThreadQueue::Clear(); }
 
     // Frames of 1/60 s: the platform update, then the input-phase drain.
     static void RunFor(IAdverts& adverts, double seconds) {

@@ -15,23 +15,25 @@
 #include "engine/platform/FakePublisher.h"
 #include "engine/platform/ServiceCalls.h"
 
+#include "tests/engine/platform/ServiceTest.h"
+
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Analytics : public ::testing::Test {
+class Analytics : public ServiceTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        MainThreadQueue::Clear();
-        ServiceCalls::Clear();
+        ServiceTest::SetUp();
         dir = fs::temp_directory_path() / ("analytics_test_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        ServiceTest::TearDown();
+        fs::remove_all(dir);
+    }
 
     std::vector<nlohmann::ordered_json> Lines(const std::string& file) const {
         std::vector<nlohmann::ordered_json> lines;

@@ -13,6 +13,8 @@
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/ServiceCalls.h"
 
+#include "tests/engine/platform/ServiceTest.h"
+
 namespace eng {
 namespace {
 
@@ -26,19 +28,16 @@ Notification Reminder(const std::string& title, TimePoint at, const std::string&
     return {title, "Your boss is waiting", "icon_small", "icon_large", at, NotificationStyle::BigText, "data:" + data};
 }
 
-class Notifications : public ::testing::Test {
+class Notifications : public ServiceTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        MainThreadQueue::Clear();
-        ServiceCalls::Clear();
+        ServiceTest::SetUp();
         dir = fs::temp_directory_path() / ("notifications_test_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override {
-        MainThreadQueue::Clear();
+        ServiceTest::TearDown();
         fs::remove_all(dir);
     }
 

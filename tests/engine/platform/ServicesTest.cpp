@@ -13,21 +13,20 @@
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/ServiceEvent.h"
 
+#include "tests/engine/platform/ServiceTest.h"
+
 namespace eng {
 namespace {
 
-class Services : public ::testing::Test {
+class Services : public ServiceTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        MainThreadQueue::Clear();
-        ServiceCalls::Clear();
+        ServiceTest::SetUp();
         Platform::ResetToDesktop();
     }
     void TearDown() override {
         Platform::ResetToDesktop();
-        MainThreadQueue::Clear();
+        ServiceTest::TearDown();
     }
 };
 
