@@ -10,12 +10,7 @@ namespace {
 InputSystem& S() { return Engine::Current().System<InputSystem>(); }
 
 void PostPointer(InputEventKind kind, int id, glm::vec2 position, bool fromMouse) {
-    InputEvent e;
-    e.kind = kind;
-    e.id = id;
-    e.position = position;
-    e.fromMouse = fromMouse;
-    S().Post(std::move(e));
+    S().Post(InputEvent::Pointer(kind, id, position, fromMouse));
 }
 
 void PostKey(InputEventKind kind, std::string_view name) {

@@ -36,6 +36,15 @@ struct InputEvent {
     bool fromMouse = true;
     // A platform finger: its touch id is given out when the event is applied (the lowest free one).
     std::optional<int64_t> finger;
+
+    static InputEvent Pointer(InputEventKind kind, int id, glm::vec2 position, bool fromMouse) {
+        InputEvent e;
+        e.kind = kind;
+        e.id = id;
+        e.position = position;
+        e.fromMouse = fromMouse;
+        return e;
+    }
 };
 
 }  // namespace eng

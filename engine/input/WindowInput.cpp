@@ -20,12 +20,7 @@ glm::vec2 FingerPixels(float x, float y) {
 }
 
 void Post(InputEventKind kind, int id, glm::vec2 position, bool fromMouse) {
-    InputEvent e;
-    e.kind = kind;
-    e.id = id;
-    e.position = position;
-    e.fromMouse = fromMouse;
-    S().Post(std::move(e));
+    S().Post(InputEvent::Pointer(kind, id, position, fromMouse));
 }
 
 int ButtonIndex(Uint8 sdlButton) {
