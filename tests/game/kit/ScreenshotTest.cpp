@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraComponent.h"
 #include "engine/input/Screen.h"
@@ -15,11 +17,13 @@
 #include "engine/present/SceneRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/DataDir.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/ActivateTheBossCharacter.h"
 #include "game/core/BossCharacterScript.h"
 #include "game/core/PlayerCharacter.h"
+#include "game/core/SaveData.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
 #include "tests/game/kit/KitFixture.h"
@@ -105,6 +109,21 @@ TEST(Screenshot, RigsInTheirPosesWithCaptions) {
 
 TEST(Screenshot, TheOfficeWithTheAssistantAndTheBoss) {
     KitFixture f;
+    // Its own data folder, at a position with no level asset, so the office shows as it is.
+    struct DataFolder {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit_office_" + std::to_string(::getpid()));
+        DataFolder() {
+            std::filesystem::remove_all(dir);
+            eng::DataDir::SetOverride(dir);
+        }
+        ~DataFolder() {
+            eng::DataDir::SetOverride({});
+            std::filesystem::remove_all(dir);
+        }
+    } folder;
+    GameData save;
+    save.CurrentLevel = 3;
+    ASSERT_TRUE(SaveData::SaveGameData(save));
     eng::Platform::ResetToDesktop();
     eng::Screen::SetSize(540, 960);  // the interface is laid out for the picture's size
     eng::SceneLoader::RegisterScenes(f.engine.Scenes());

@@ -1,0 +1,53 @@
+// The sleeping-boss prank: two pranks on the boss asleep behind his book, one per stage (an air horn
+// or a leaf, then a shock remote or a punch). Every answer leads on, so the level cannot be lost;
+// no checkpoint, every start begins at stage 1.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+class SleepingPrankController : public eng::Behaviour {
+public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+
+    static eng::Ref<SleepingPrankController> Instance;
+
+    std::vector<ObjectRef> AllPositions;
+    std::vector<ObjectRef> OptionsArray;
+    ObjectRef BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2;
+    ObjectRef CallButton, BossMainText;  // not read by this level
+
+    void Awake() override;
+    void Start() override;
+    void ShowTapToStart();
+    void StartLevel();
+
+    void AddHornBtnClick(ObjectRef OtherButton);
+    void AddLeafBtnClick(ObjectRef OtherButton);
+    void GiveShockRemoteBtnClick(ObjectRef OtherButton);
+    void GivePunchBtnClick(ObjectRef OtherButton);
+    void HideAllOptions(ObjectRef OtherButton);
+    void TweenComp();
+
+    eng::Task GameView();
+    eng::Task ShowAddHorn();
+    eng::Task ShowAddLeaf();
+    eng::Task ShockNow();
+    eng::Task punchNow();
+
+private:
+    // Stage 1 with the air horn (`horn`) or the leaf; `reactionWait` is the wait before the boss wakes.
+    eng::Task StageOnePrank(bool horn, double reactionWait);
+    void SetPosRotation(const ObjectRef& Target, int Index);
+    void Glide(const ObjectRef& Target, int Index, float seconds);
+
+    ENG_REFLECT(SleepingPrankController, eng::Behaviour,
+        ENG_FIELDS(AllPositions, OptionsArray, BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2,
+                   CallButton, BossMainText),
+        ENG_METHODS(ShowTapToStart, StartLevel, AddHornBtnClick, AddLeafBtnClick, GiveShockRemoteBtnClick,
+                    GivePunchBtnClick, HideAllOptions, TweenComp, GameView, ShowAddHorn, ShowAddLeaf, ShockNow,
+                    punchNow))
+};

@@ -1,0 +1,44 @@
+// The office intro: the player walks in, the boss greets her, she answers twice, the boss walks her
+// to her desk, and the level counter moves on with a scene reload instead of a result page. The
+// answers only choose the boss's bubble; every path ends the same way.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+class IntroController : public eng::Behaviour {
+public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+
+    static eng::Ref<IntroController> Instance;
+
+    std::vector<ObjectRef> AllPositions;
+    std::vector<ObjectRef> OptionsArray;
+    std::vector<ObjectRef> BossSpeakTexts;
+
+    void Awake() override;
+    void Start() override;
+
+    void ThanksBtwDoIGetMyOwnCabin(ObjectRef OtherButton);
+    void IWillProveYouWrong(ObjectRef OtherButton);
+    void YesBoss(ObjectRef OtherButton);
+
+    eng::Task StartIntro();
+    eng::Task ShowCabinReply();
+    eng::Task WalkToDesk(int bubble);
+
+private:
+    // The first part every answer shares: panels and bubbles hidden 1 s on, the pulse, the other
+    // answer gone.
+    void AnswerChosen(const ObjectRef& OtherButton);
+    eng::Task HideBubbles();
+    void ShowBubble(int index);
+    void SetPosRotation(const ObjectRef& Target, int Index);
+    void MoveToMarker(const ObjectRef& Target, int Index, float seconds);
+
+    ENG_REFLECT(IntroController, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, BossSpeakTexts),
+        ENG_METHODS(ThanksBtwDoIGetMyOwnCabin, IWillProveYouWrong, YesBoss, StartIntro, ShowCabinReply))
+};
