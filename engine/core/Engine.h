@@ -59,7 +59,7 @@ public:
     void Frame();
     void Frame(double realDelta);
     void RunFrames(int count);
-    // Frames until `done` holds or `maxSeconds` of game time... counted in frames of fixed time.
+    // Runs frames until `done` holds, at most `maxFrames`; says whether it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
     const EngineConfig& Config() const { return config_; }

@@ -1,1 +1,0 @@
-// Test support library: the harness that boots the game headless lives here.
