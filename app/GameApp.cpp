@@ -55,13 +55,17 @@ void GameApp::Boot() {
     if (auto* adverts = dynamic_cast<eng::DesktopAdverts*>(&eng::Platform::Adverts())) {
         advertPage_ = std::make_unique<eng::AdvertPage>(*adverts);
     }
-    if (options_.headless) eng::AudioDevice::OpenNull();
-    else eng::AudioDevice::Open();
+    if (options_.headless)
+        eng::AudioDevice::OpenNull();
+    else
+        eng::AudioDevice::Open();
 
     eng::SceneLoader::RegisterScenes(engine_->Scenes());
     InstallGame(*engine_);
-    if (engine_->Scenes().Find(0)) engine_->Scenes().LoadNow(0);
-    else eng::Log::Warning("no scene 0 is listed in content/scenes/index.json; the run shows nothing");
+    if (engine_->Scenes().Find(0))
+        engine_->Scenes().LoadNow(0);
+    else
+        eng::Log::Warning("no scene 0 is listed in content/scenes/index.json; the run shows nothing");
 }
 
 void GameApp::Frame() {
@@ -76,8 +80,10 @@ void GameApp::Frame() {
     double realDt = dt > 0 ? dt : 1.0 / 60.0;
     eng::Platform::Update(realDt);
     eng::AudioDevice::Update(realDt);
-    if (dt > 0) engine_->Frame(dt);
-    else engine_->Frame();
+    if (dt > 0)
+        engine_->Frame(dt);
+    else
+        engine_->Frame();
     if (advertPage_) advertPage_->Update();
     if (renderer_->Kind() == eng::RendererKind::Window) {
         scene_->DrawScene();

@@ -26,9 +26,9 @@ private:
 
     AppOptions options_;
     std::unique_ptr<eng::Engine> engine_;
-    std::unique_ptr<eng::Renderer> renderer_;           // the window, or the null renderer
+    std::unique_ptr<eng::Renderer> renderer_;  // the window, or the null renderer
     std::unique_ptr<eng::SceneRenderer> scene_;
-    std::unique_ptr<eng::Renderer> offscreen_;          // headless screenshots, made on first use
+    std::unique_ptr<eng::Renderer> offscreen_;  // headless screenshots, made on first use
     std::unique_ptr<eng::SceneRenderer> offscreenScene_;
     std::unique_ptr<eng::AdvertPage> advertPage_;  // the desktop stand-in's visible advert
     int framesRun_ = 0;

@@ -23,7 +23,8 @@ void FrameOfTenThousandObjects(benchmark::State& state) {
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 10000; ++i) spinners.push_back(eng::GameObject::Create("o")->AddComponent<Spinner>());
     engine.Frame(1.0 / 60);
-    for (int i = 0; i < 1000; ++i) spinners[static_cast<size_t>(i)]->StartSequence(spinners[static_cast<size_t>(i)]->Loop());
+    for (int i = 0; i < 1000; ++i)
+        spinners[static_cast<size_t>(i)]->StartSequence(spinners[static_cast<size_t>(i)]->Loop());
     for (auto _ : state) engine.Frame(1.0 / 60);
     state.counters["objects"] = 10000;
     state.counters["sequences"] = static_cast<double>(engine.Sequences().RunningCount());
@@ -41,8 +42,8 @@ void DelayedCallsByName(benchmark::State& state) {
         engine.Frame(1.0 / 60);
     }
     state.SetItemsProcessed(state.iterations() * kCalls);
-    state.counters["per_call_ns"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCalls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_call_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCalls,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DelayedCallsByName)->Unit(benchmark::kMillisecond);
 void CallByName(benchmark::State& state) {

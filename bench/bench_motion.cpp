@@ -26,10 +26,14 @@ void MakeTweens(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::Create("t" + std::to_string(i));
         switch (i % 4) {
-            case 0: Tween::ScaleTo(o, Axis::XY, 1.15f, 0.5f + 0.001f * (i % 100)).SetLoops(-1, LoopType::PingPong); break;
+            case 0:
+                Tween::ScaleTo(o, Axis::XY, 1.15f, 0.5f + 0.001f * (i % 100)).SetLoops(-1, LoopType::PingPong);
+                break;
             case 1: Tween::MoveTo(o, {1, 2, 3}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::PingPong); break;
             case 2: Tween::RotateLocalTo(o, Axis::Y, 450.0f, 2.0f).SetEase(Ease::OutBack).SetLoops(-1); break;
-            default: Tween::Value(o, 0.0f, 100.0f, 1.5f, [o](float v) { o->SetLocalPosition({v, 0, 0}); }).SetLoops(-1); break;
+            default:
+                Tween::Value(o, 0.0f, 100.0f, 1.5f, [o](float v) { o->SetLocalPosition({v, 0, 0}); }).SetLoops(-1);
+                break;
         }
     }
 }
@@ -72,7 +76,12 @@ void MakeAnimators(int count) {
 std::shared_ptr<TimelineAsset> Story() {
     auto a = std::make_shared<TimelineAsset>();
     a->tracks.push_back({"Group", TrackKind::Activation, {{0, 1.5}, {2, 4}}, {}, {}, {}});
-    a->tracks.push_back({"Camera", TrackKind::Transform, {}, {}, {{0, {0, 1, -5}}, {4, {0, 1, -3}}}, {{0, {10, 0, 0}}, {4, {20, 0, 0}}}});
+    a->tracks.push_back({"Camera",
+                         TrackKind::Transform,
+                         {},
+                         {},
+                         {{0, {0, 1, -5}}, {4, {0, 1, -3}}},
+                         {{0, {10, 0, 0}}, {4, {20, 0, 0}}}});
     a->tracks.push_back({"Level", TrackKind::Signals, {}, {}, {}, {}});
     for (int s = 0; s < 8; ++s) a->signals.push_back({0.5 * s, 2, "Tick"});
     a->duration = 4;

@@ -49,8 +49,10 @@ Scene Build() {
     for (int i = 0; i < kBodies; ++i) {
         eng::GameObject* o = eng::GameObject::Create("Crate");
         o->SetPosition({-24.0f + 2.0f * static_cast<float>(i % 25), 0.5f, -20.0f + 2.0f * static_cast<float>(i / 25)});
-        if (i % 2) o->AddComponent<eng::BoxCollider>();
-        else o->AddComponent<eng::SphereCollider>();
+        if (i % 2)
+            o->AddComponent<eng::BoxCollider>();
+        else
+            o->AddComponent<eng::SphereCollider>();
         s.bodies.push_back(o->AddComponent<eng::Rigidbody>());
     }
     for (int i = 0; i < kTriggers; ++i) {

@@ -24,9 +24,11 @@ RenderFrame MakeFrame() {
         MeshDraw draw;
         draw.mesh = PrimitiveMesh(static_cast<PrimitiveShape>(i % 4));  // box, sphere, capsule, cylinder
         const glm::vec3 position{static_cast<float>(i % 15) - 7.0f, 0.5f, static_cast<float>(i / 15) * 1.2f - 6.0f};
-        draw.model = glm::rotate(glm::translate(glm::mat4(1.0f), position), 0.1f * static_cast<float>(i), glm::vec3(0, 1, 0));
+        draw.model =
+            glm::rotate(glm::translate(glm::mat4(1.0f), position), 0.1f * static_cast<float>(i), glm::vec3(0, 1, 0));
         draw.model = glm::scale(draw.model, glm::vec3(0.6f));
-        draw.colour = {0.3f + 0.002f * static_cast<float>(i), 0.5f, 0.9f - 0.002f * static_cast<float>(i), i % 15 == 0 ? 0.6f : 1.0f};
+        draw.colour = {0.3f + 0.002f * static_cast<float>(i), 0.5f, 0.9f - 0.002f * static_cast<float>(i),
+                       i % 15 == 0 ? 0.6f : 1.0f};
         pass.meshes.push_back(draw);
     }
     MeshDraw floor;
@@ -60,8 +62,8 @@ RenderFrame MakeFrame() {
     for (int i = 0; i < 8; ++i) {
         const float y = 1040.0f - 70.0f * static_cast<float>(i);
         rect(40, y, 640, 60, {1, 1, 1, 0.85f});
-        text("Answer option number " + std::to_string(i + 1) + ", which wraps when it is long enough", 50, y, 620, 60, 22,
-             HAlign::Left);
+        text("Answer option number " + std::to_string(i + 1) + ", which wraps when it is long enough", 50, y, 620, 60,
+             22, HAlign::Left);
     }
     for (int i = 0; i < 6; ++i) {
         UiRect* ring = rect(40.0f + 110.0f * static_cast<float>(i), 380, 90, 90, {0.9f, 0.6f, 0.1f, 1});
@@ -73,7 +75,10 @@ RenderFrame MakeFrame() {
     }
     for (int i = 0; i < 3; ++i) {
         rect(40.0f + 220.0f * static_cast<float>(i), 40, 200, 80, {0.2f, 0.5f, 0.9f, 1});
-        text(i == 0 ? "Play" : i == 1 ? "Shop" : "Settings", 40.0f + 220.0f * static_cast<float>(i), 40, 200, 80, 32, HAlign::Centre);
+        text(i == 0   ? "Play"
+             : i == 1 ? "Shop"
+                      : "Settings",
+             40.0f + 220.0f * static_cast<float>(i), 40, 200, 80, 32, HAlign::Centre);
     }
     return frame;
 }

@@ -42,7 +42,8 @@ void AnimationClip::Sample(const ClipTrack& track, float time, PartPose& pose) c
     if (!track.scale.empty()) pose.scale = SampleVec(track.scale, time);
     if (!track.rotation.empty()) {
         auto [i, f] = Locate(track.rotation, time);
-        pose.rotation = f <= 0.0f ? track.rotationQuats[i] : glm::slerp(track.rotationQuats[i], track.rotationQuats[i + 1], f);
+        pose.rotation =
+            f <= 0.0f ? track.rotationQuats[i] : glm::slerp(track.rotationQuats[i], track.rotationQuats[i + 1], f);
     }
 }
 
@@ -55,7 +56,8 @@ void AnimationClip::AddTrack(ClipTrack track) {
 
 void AnimationClip::AddEvent(float time, std::string method) {
     ClipEvent e{time, std::move(method)};
-    auto it = std::upper_bound(events_.begin(), events_.end(), time, [](float t, const ClipEvent& x) { return t < x.time; });
+    auto it =
+        std::upper_bound(events_.begin(), events_.end(), time, [](float t, const ClipEvent& x) { return t < x.time; });
     events_.insert(it, std::move(e));
 }
 
@@ -91,8 +93,10 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
         }
     }
     float length = asset::NumberOr(j, "length", -1, at);
-    if (length >= 0) clip->length_ = length;
-    else if (!clip->events_.empty()) clip->length_ = std::max(clip->length_, clip->events_.back().time);
+    if (length >= 0)
+        clip->length_ = length;
+    else if (!clip->events_.empty())
+        clip->length_ = std::max(clip->length_, clip->events_.back().time);
     return clip;
 }
 

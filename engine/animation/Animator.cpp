@@ -182,8 +182,10 @@ void Animator::Enter(Playing next, float fadeSeconds) {
                 }
             };
             freeze(current_);
-            if (sourceLive_) freeze(source_);
-            else still.insert(still.end(), frozen_.begin(), frozen_.end());
+            if (sourceLive_)
+                freeze(source_);
+            else
+                still.insert(still.end(), frozen_.begin(), frozen_.end());
             frozen_ = std::move(still);
             sourceLive_ = false;
         } else {
@@ -214,7 +216,8 @@ void Animator::EvaluateTransitions() {
         if (t.from >= 0 && t.from != current_.state) continue;
         if (GetInteger(t.parameter) != t.equals) continue;
         float seconds = t.fade * current_.length;
-        if (seconds > 0) Record(AnimatorRecord::Kind::CrossFade, running_->states[static_cast<size_t>(t.to)].name, 0, seconds);
+        if (seconds > 0)
+            Record(AnimatorRecord::Kind::CrossFade, running_->states[static_cast<size_t>(t.to)].name, 0, seconds);
         Enter(FromState(t.to), seconds);
         return;
     }
@@ -254,7 +257,8 @@ void Animator::FireEvents(double from, double to) {
     // Fires the events in (a, b], or [a, b] at a state's or a loop's start; false once halted.
     auto fireRange = [&](double a, double b, bool withStart) {
         for (const ClipEvent& e : clip->Events()) {
-            bool inside = (e.time > a + kClockEpsilon || (withStart && e.time >= a - kClockEpsilon)) && e.time <= b + kClockEpsilon;
+            bool inside = (e.time > a + kClockEpsilon || (withStart && e.time >= a - kClockEpsilon)) &&
+                          e.time <= b + kClockEpsilon;
             if (!inside) continue;
             Engine::GuardOn("animation event", *this, [&] { SendMessage(Owner(), e.method); });
             if (stateSerial_ != serial || !IsActiveAndEnabled() || IsDestroying()) return false;
@@ -288,7 +292,8 @@ void Animator::ApplyPose() {
     if (current_.binding < 0 && !fading_) return;
     ++stamp_;
     partStamp_.resize(parts_.size(), 0);
-    const float w = fading_ && fadeLength_ > 0 ? static_cast<float>(std::clamp(fadeElapsed_ / fadeLength_, 0.0, 1.0)) : 1.0f;
+    const float w =
+        fading_ && fadeLength_ > 0 ? static_cast<float>(std::clamp(fadeElapsed_ / fadeLength_, 0.0, 1.0)) : 1.0f;
 
     // Where the source has each part, while fading from a playing state.
     const std::vector<int>* sourceParts = nullptr;
@@ -296,7 +301,8 @@ void Animator::ApplyPose() {
         sourceParts = &bindings_[static_cast<size_t>(source_.binding)].second;
         sourceTrackOfPart_.assign(parts_.size(), -1);
         for (size_t k = 0; k < sourceParts->size(); ++k) {
-            if ((*sourceParts)[k] >= 0) sourceTrackOfPart_[static_cast<size_t>((*sourceParts)[k])] = static_cast<int>(k);
+            if ((*sourceParts)[k] >= 0)
+                sourceTrackOfPart_[static_cast<size_t>((*sourceParts)[k])] = static_cast<int>(k);
         }
     }
     auto sourcePose = [&](int part, PartPose& pose, uint8_t& channels) {

@@ -31,8 +31,8 @@ struct AnimatorRecord {
     enum class Kind { State, Parameter, CrossFade };
     Kind kind = Kind::State;
     int64_t frame = 0;
-    std::string name;  // state or parameter
-    int value = 0;     // parameter value
+    std::string name;   // state or parameter
+    int value = 0;      // parameter value
     float seconds = 0;  // cross-fade length
     std::string ToString() const;
 };

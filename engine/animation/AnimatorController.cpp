@@ -99,7 +99,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     return j ? FromDocument(*j, where) : nullptr;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromDocument(const nlohmann::json& j, const std::string& where) {
+std::shared_ptr<AnimatorController> AnimatorController::FromDocument(const nlohmann::json& j,
+                                                                     const std::string& where) {
     try {
         return FromJson(j, where);
     } catch (const AssetError& e) {

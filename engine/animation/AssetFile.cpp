@@ -61,7 +61,8 @@ float NumberOr(const nlohmann::json& object, const char* key, float fallback, co
     return it == object.end() ? fallback : Number(*it, at + "." + key);
 }
 
-std::string StringOr(const nlohmann::json& object, const char* key, const std::string& fallback, const std::string& at) {
+std::string StringOr(const nlohmann::json& object, const char* key, const std::string& fallback,
+                     const std::string& at) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_string()) throw AssetError(at + "." + key + " should be a string, not " + it->dump());

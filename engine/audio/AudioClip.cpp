@@ -24,7 +24,8 @@ float WaveAt(Waveform waveform, double phase) {  // phase in [0, 1)
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)), id_(++gLastClipId) {}
+AudioClip::AudioClip(std::string name, PcmData pcm)
+    : name_(std::move(name)), pcm_(std::move(pcm)), id_(++gLastClipId) {}
 
 double AudioClip::Seconds() const {
     if (pcm_.sampleRate <= 0 || pcm_.channels <= 0) return 0;

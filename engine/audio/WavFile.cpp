@@ -42,7 +42,8 @@ int16_t SampleAt(const uint8_t* p, uint16_t format, int bits) {
 }  // namespace
 
 std::optional<PcmData> WavFile::Decode(std::span<const uint8_t> bytes, std::string& why) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         why = "not a RIFF/WAVE file";
         return std::nullopt;
     }
@@ -93,7 +94,8 @@ std::optional<PcmData> WavFile::Decode(std::span<const uint8_t> bytes, std::stri
             PcmData pcm{static_cast<int>(rate), channels, {}};
             pcm.samples.reserve(frames * channels);
             const uint8_t* p = bytes.data() + body;
-            for (size_t i = 0; i < frames * channels; ++i, p += bits / 8) pcm.samples.push_back(SampleAt(p, format, bits));
+            for (size_t i = 0; i < frames * channels; ++i, p += bits / 8)
+                pcm.samples.push_back(SampleAt(p, format, bits));
             return pcm;
         }
         if (size > available) break;

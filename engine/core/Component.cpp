@@ -43,8 +43,10 @@ void Component::SetEnabled(bool enabled) {
         enabled_ = enabled;
         return;
     }
-    if (enabled) e->EnableComponent(*this);
-    else e->DisableComponent(*this);
+    if (enabled)
+        e->EnableComponent(*this);
+    else
+        e->DisableComponent(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy() && awoken_; }

@@ -48,9 +48,7 @@ private:
         uint32_t slot;
     };
     struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
-            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-        }
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     };
     uint32_t TakeSlot();
 

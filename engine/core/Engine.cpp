@@ -194,9 +194,12 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* o = owned.get();
     o->name_ = std::move(name);
     o->parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(owned));
-    else roots_.push_back(std::move(owned));
-    if (batchDepth_ > 0 && (!parent || std::find(batchRoots_.begin(), batchRoots_.end(), parent) == batchRoots_.end())) {
+    if (parent)
+        parent->children_.push_back(std::move(owned));
+    else
+        roots_.push_back(std::move(owned));
+    if (batchDepth_ > 0 &&
+        (!parent || std::find(batchRoots_.begin(), batchRoots_.end(), parent) == batchRoots_.end())) {
         bool underBatchRoot = false;
         for (GameObject* p = parent; p && !underBatchRoot; p = p->parent_) {
             underBatchRoot = std::find(batchRoots_.begin(), batchRoots_.end(), p) != batchRoots_.end();
@@ -333,8 +336,10 @@ void Engine::ProcessDestroys() {
         for (Handle h : batch) {
             Object* o = HandleTable::Resolve(h);
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(*c);
         }
     }
 }

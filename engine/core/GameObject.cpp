@@ -85,8 +85,10 @@ void GameObject::SetActive(bool active) {
     if (was == now) return;
     Engine* e = Engine::CurrentOrNull();
     if (!e) return;
-    if (now) e->ActivateTree(*this);
-    else e->DeactivateTree(*this);
+    if (now)
+        e->ActivateTree(*this);
+    else
+        e->DeactivateTree(*this);
 }
 
 void GameObject::MarkChanged() {
@@ -138,15 +140,19 @@ glm::vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(const glm::vec3& p) {
-    if (!parent_) SetLocalPosition(p);
-    else SetLocalPosition(glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)));
+    if (!parent_)
+        SetLocalPosition(p);
+    else
+        SetLocalPosition(glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)));
 }
 
 glm::quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void GameObject::SetRotation(const glm::quat& q) {
-    if (!parent_) SetLocalRotation(q);
-    else SetLocalRotation(glm::inverse(parent_->Rotation()) * q);
+    if (!parent_)
+        SetLocalRotation(q);
+    else
+        SetLocalRotation(glm::inverse(parent_->Rotation()) * q);
 }
 
 glm::vec3 GameObject::Euler() const {
@@ -190,8 +196,10 @@ void GameObject::Translate(const glm::vec3& delta, Space space) {
 
 void GameObject::Rotate(const glm::vec3& degrees, Space space) {
     glm::quat r = EulerToQuat(degrees);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * r);
-    else SetRotation(r * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * r);
+    else
+        SetRotation(r * Rotation());
 }
 
 void GameObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -241,8 +249,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     MarkChanged();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
-        if (nowActive) e.ActivateTree(*this);
-        else e.DeactivateTree(*this);
+        if (nowActive)
+            e.ActivateTree(*this);
+        else
+            e.DeactivateTree(*this);
     }
 }
 
@@ -266,7 +276,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     size_t start = 0;
     while (at && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!part.empty()) at = at->FindChild(part);
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -349,7 +360,8 @@ GameObject* GameObject::FindInScene(std::string_view path) {
     std::string_view last = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
     for (auto& r : Engine::Current().Roots()) {
         if (r->IsDestroying()) continue;
-        auto* f = FindActive(*r, [&](GameObject& o) { return o.Name() == last && !o.IsDestroying() && PathEndsWith(o, path); });
+        auto* f = FindActive(
+            *r, [&](GameObject& o) { return o.Name() == last && !o.IsDestroying() && PathEndsWith(o, path); });
         if (f) return f;
     }
     return nullptr;
@@ -366,7 +378,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindAllWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& r : Engine::Current().Roots()) {
-        FindAllActive(*r, [&](GameObject& o) { return o.CompareTag(tag) && !o.IsDestroying(); }, out);
+        FindAllActive(
+            *r, [&](GameObject& o) { return o.CompareTag(tag) && !o.IsDestroying(); }, out);
     }
     return out;
 }
@@ -375,14 +388,18 @@ std::vector<GameObject*> GameObject::FindAllWithTag(std::string_view tag) {
 
 void Destroy(GameObject* object, float delay) {
     if (!object) return;
-    if (delay > 0) Engine::Current().DestroyAfter(*object, delay);
-    else Engine::Current().RequestDestroy(*object);
+    if (delay > 0)
+        Engine::Current().DestroyAfter(*object, delay);
+    else
+        Engine::Current().RequestDestroy(*object);
 }
 
 void Destroy(Component* component, float delay) {
     if (!component) return;
-    if (delay > 0) Engine::Current().DestroyAfter(*component, delay);
-    else Engine::Current().RequestDestroy(*component);
+    if (delay > 0)
+        Engine::Current().DestroyAfter(*component, delay);
+    else
+        Engine::Current().RequestDestroy(*component);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
@@ -442,7 +459,8 @@ GameObject* CloneTree(const GameObject& src, GameObject* parent, HandleMap& map,
         Component* nc = copy->AddComponent(cls);
         if (!nc) continue;
         for (const FieldInfo* f : cls.AllFields()) {
-            if (f->type->copy) f->type->copy(f->address(static_cast<Object*>(nc)), f->address(static_cast<Object*>(c.get())));
+            if (f->type->copy)
+                f->type->copy(f->address(static_cast<Object*>(nc)), f->address(static_cast<Object*>(c.get())));
         }
         if (!c->Enabled()) nc->SetEnabled(false);
         map[c->GetHandle().index] = nc->GetHandle();

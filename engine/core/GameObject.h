@@ -85,8 +85,8 @@ public:
     void SetParent(GameObject* parent, bool keepWorldPose = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     GameObject* Child(int index) const;
-    GameObject* FindChild(std::string_view name) const;   // a direct child by name
-    GameObject* Find(std::string_view path) const;         // "a/b/c" below this object
+    GameObject* FindChild(std::string_view name) const;  // a direct child by name
+    GameObject* Find(std::string_view path) const;       // "a/b/c" below this object
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }

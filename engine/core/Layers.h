@@ -12,7 +12,7 @@ public:
     static void Define(int layer, std::string name);
     static int NameToLayer(std::string_view name);  // -1 when unknown
     static std::string LayerToName(int layer);
-    static int32_t Mask(std::string_view name);      // 0 when unknown
+    static int32_t Mask(std::string_view name);  // 0 when unknown
     static bool InMask(int layer, int32_t mask) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1); }
     static void ResetToDefaults();
 };

@@ -27,8 +27,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object);  // defined below, needs Object
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
 
     T* Get() const;
     explicit operator bool() const { return Get() != nullptr; }

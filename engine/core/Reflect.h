@@ -15,9 +15,9 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -55,26 +55,43 @@ public:
 
 // ---- type descriptions for fields ----
 
-enum class TypeKind { Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Enum, ObjectRef, ResourceRef, List, Record, Other };
+enum class TypeKind {
+    Bool,
+    Int,
+    Float,
+    Double,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    Enum,
+    ObjectRef,
+    ResourceRef,
+    List,
+    Record,
+    Other
+};
 
 struct TypeDesc {
     TypeKind kind = TypeKind::Other;
     std::string name;
-    const ClassInfo* refClass = nullptr;        // ObjectRef: GameObject or a component class
-    const TypeDesc* element = nullptr;          // List
-    const RecordInfo* (*record)() = nullptr;    // Record
-    std::type_index valueType = typeid(void);   // Enum: look names up in EnumRegistry; ResourceRef: the kind
+    const ClassInfo* refClass = nullptr;       // ObjectRef: GameObject or a component class
+    const TypeDesc* element = nullptr;         // List
+    const RecordInfo* (*record)() = nullptr;   // Record
+    std::type_index valueType = typeid(void);  // Enum: look names up in EnumRegistry; ResourceRef: the kind
     void (*copy)(void* dst, const void* src) = nullptr;
     size_t (*listSize)(const void*) = nullptr;
     void (*listResize)(void*, size_t) = nullptr;
     void* (*listAt)(void*, size_t) = nullptr;
-    Handle (*getHandle)(const void*) = nullptr;   // ObjectRef
-    void (*setHandle)(void*, Handle) = nullptr;   // ObjectRef
-    int (*getInt)(const void*) = nullptr;         // Enum
-    void (*setInt)(void*, int) = nullptr;         // Enum
-    std::shared_ptr<Resource> (*getResource)(const void*) = nullptr;       // ResourceRef
-    bool (*setResource)(void*, std::shared_ptr<Resource>) = nullptr;       // ResourceRef; false on wrong kind
-    bool (*acceptsResource)(const Resource*) = nullptr;                      // ResourceRef: of the field's kind
+    Handle (*getHandle)(const void*) = nullptr;                       // ObjectRef
+    void (*setHandle)(void*, Handle) = nullptr;                       // ObjectRef
+    int (*getInt)(const void*) = nullptr;                             // Enum
+    void (*setInt)(void*, int) = nullptr;                             // Enum
+    std::shared_ptr<Resource> (*getResource)(const void*) = nullptr;  // ResourceRef
+    bool (*setResource)(void*, std::shared_ptr<Resource>) = nullptr;  // ResourceRef; false on wrong kind
+    bool (*acceptsResource)(const Resource*) = nullptr;               // ResourceRef: of the field's kind
 };
 
 struct FieldInfo {
@@ -167,7 +184,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 template <typename T>
-concept HasRecordInfo = requires { T::StaticRecord(); };
+concept HasRecordInfo = requires {
+    T::StaticRecord();
+};
 
 template <typename T>
 const TypeDesc& DescribeType();
@@ -286,13 +305,20 @@ T ArgAs(const Arg& arg, const char* method) {
 template <typename T>
 constexpr ArgKind ArgKindFor() {
     using D = std::decay_t<T>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (IsRef<D>::value) return ArgKind::Object;
-    else if constexpr (IsSharedPtr<D>::value) return ArgKind::Resource;
-    else static_assert(sizeof(T) == 0, "a method called by name takes bool, int, float, string, Ref or a resource");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (IsRef<D>::value)
+        return ArgKind::Object;
+    else if constexpr (IsSharedPtr<D>::value)
+        return ArgKind::Resource;
+    else
+        static_assert(sizeof(T) == 0, "a method called by name takes bool, int, float, string, Ref or a resource");
 }
 
 // A member pointer names the class that declares the member, so an inherited step has the base's type.
@@ -347,13 +373,17 @@ public:
         m.invoke = [method, methodName](Object* self, const Arg& arg) -> std::optional<Task> {
             C* c = static_cast<C*>(self);
             if constexpr (sizeof...(A) == 0) {
-                if constexpr (std::is_same_v<R, Task>) return (c->*method)();
-                else (c->*method)();
+                if constexpr (std::is_same_v<R, Task>)
+                    return (c->*method)();
+                else
+                    (c->*method)();
             } else {
                 using A0 = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
                 A0 value = detail::ArgAs<A0>(arg, methodName.c_str());
-                if constexpr (std::is_same_v<R, Task>) return (c->*method)(std::move(value));
-                else (c->*method)(std::move(value));
+                if constexpr (std::is_same_v<R, Task>)
+                    return (c->*method)(std::move(value));
+                else
+                    (c->*method)(std::move(value));
             }
             return std::nullopt;
         };
@@ -405,7 +435,8 @@ FieldInfo MakeRecordField(const char* name, std::function<void*(void*)> address)
 #define ENG_EXPAND2(...) ENG_EXPAND1(ENG_EXPAND1(ENG_EXPAND1(ENG_EXPAND1(__VA_ARGS__))))
 #define ENG_EXPAND1(...) __VA_ARGS__
 #define ENG_FOR_EACH(macro, ctx, ...) __VA_OPT__(ENG_EXPAND(ENG_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
-#define ENG_FOR_EACH_HELPER(macro, ctx, a1, ...) macro(ctx, a1) __VA_OPT__(ENG_FOR_EACH_AGAIN ENG_PARENS(macro, ctx, __VA_ARGS__))
+#define ENG_FOR_EACH_HELPER(macro, ctx, a1, ...) \
+    macro(ctx, a1) __VA_OPT__(ENG_FOR_EACH_AGAIN ENG_PARENS(macro, ctx, __VA_ARGS__))
 #define ENG_FOR_EACH_AGAIN() ENG_FOR_EACH_HELPER
 #define ENG_UNPAREN(...) __VA_ARGS__
 
@@ -413,47 +444,48 @@ FieldInfo MakeRecordField(const char* name, std::function<void*(void*)> address)
 #define ENG_METHODS(...) (__VA_ARGS__)
 #define ENG_FIELD_ENTRY(Class, name) .Field(#name, &Class::name)
 #define ENG_METHOD_ENTRY(Class, name) .Method(#name, &Class::name)
-#define ENG_RECORD_FIELD_ENTRY(Record, name)                                                        \
-    info.fields.push_back(::eng::MakeRecordField<decltype(Record::name)>(                           \
+#define ENG_RECORD_FIELD_ENTRY(Record, name)                              \
+    info.fields.push_back(::eng::MakeRecordField<decltype(Record::name)>( \
         #name, [](void* self) -> void* { return &static_cast<Record*>(self)->name; }));
 
-#define ENG_REFLECT_COMMON(Class, Base, fields, methods)                                            \
-public:                                                                                             \
-    static const ::eng::ClassInfo& StaticClass() {                                                  \
-        static const ::eng::ClassInfo info = ::eng::ClassBuilder<Class>(#Class, &Base::StaticClass()) \
-            ENG_FOR_EACH(ENG_FIELD_ENTRY, Class, ENG_UNPAREN fields)                                \
-            ENG_FOR_EACH(ENG_METHOD_ENTRY, Class, ENG_UNPAREN methods).Build();                     \
-        return info;                                                                                \
-    }                                                                                               \
-    const ::eng::ClassInfo& GetClass() const override { return StaticClass(); }                     \
+#define ENG_REFLECT_COMMON(Class, Base, fields, methods)                                                        \
+public:                                                                                                         \
+    static const ::eng::ClassInfo& StaticClass() {                                                              \
+        static const ::eng::ClassInfo info = ::eng::ClassBuilder<Class>(#Class, &Base::StaticClass())           \
+                                                 ENG_FOR_EACH(ENG_FIELD_ENTRY, Class, ENG_UNPAREN fields)       \
+                                                     ENG_FOR_EACH(ENG_METHOD_ENTRY, Class, ENG_UNPAREN methods) \
+                                                         .Build();                                              \
+        return info;                                                                                            \
+    }                                                                                                           \
+    const ::eng::ClassInfo& GetClass() const override { return StaticClass(); }                                 \
     static inline const bool kReflectRegistered_ = ::eng::ClassRegistry::Add(&Class::StaticClass);
 
 // For components: also records which frame steps the class overrides.
-#define ENG_REFLECT(Class, Base, fields, methods)                                                   \
-    ENG_REFLECT_COMMON(Class, Base, fields, methods)                                                \
-    static constexpr bool kOverridesUpdate =                                                        \
-        ::eng::detail::Overrides<Class>(&Class::Update, &::eng::Component::Update);                 \
-    static constexpr bool kOverridesFixedUpdate =                                                   \
-        ::eng::detail::Overrides<Class>(&Class::FixedUpdate, &::eng::Component::FixedUpdate);       \
-    static constexpr bool kOverridesLateUpdate =                                                    \
-        ::eng::detail::Overrides<Class>(&Class::LateUpdate, &::eng::Component::LateUpdate);         \
-                                                                                                    \
+#define ENG_REFLECT(Class, Base, fields, methods)                                             \
+    ENG_REFLECT_COMMON(Class, Base, fields, methods)                                          \
+    static constexpr bool kOverridesUpdate =                                                  \
+        ::eng::detail::Overrides<Class>(&Class::Update, &::eng::Component::Update);           \
+    static constexpr bool kOverridesFixedUpdate =                                             \
+        ::eng::detail::Overrides<Class>(&Class::FixedUpdate, &::eng::Component::FixedUpdate); \
+    static constexpr bool kOverridesLateUpdate =                                              \
+        ::eng::detail::Overrides<Class>(&Class::LateUpdate, &::eng::Component::LateUpdate);   \
+                                                                                              \
 private:
 
 // For engine objects that are not components (GameObject).
-#define ENG_REFLECT_OBJECT(Class, Base, fields, methods)                                            \
-    ENG_REFLECT_COMMON(Class, Base, fields, methods)                                                \
-                                                                                                    \
+#define ENG_REFLECT_OBJECT(Class, Base, fields, methods) \
+    ENG_REFLECT_COMMON(Class, Base, fields, methods)     \
+                                                         \
 private:
 
 // For plain records nested in component fields.
-#define ENG_RECORD(Record, fields)                                                                  \
-    static const ::eng::RecordInfo& StaticRecord() {                                                \
-        static const ::eng::RecordInfo info = [] {                                                  \
-            ::eng::RecordInfo info;                                                                 \
-            info.name = #Record;                                                                    \
-            ENG_FOR_EACH(ENG_RECORD_FIELD_ENTRY, Record, ENG_UNPAREN fields)                        \
-            return info;                                                                            \
-        }();                                                                                        \
-        return info;                                                                                \
+#define ENG_RECORD(Record, fields)                                           \
+    static const ::eng::RecordInfo& StaticRecord() {                         \
+        static const ::eng::RecordInfo info = [] {                           \
+            ::eng::RecordInfo info;                                          \
+            info.name = #Record;                                             \
+            ENG_FOR_EACH(ENG_RECORD_FIELD_ENTRY, Record, ENG_UNPAREN fields) \
+            return info;                                                     \
+        }();                                                                 \
+        return info;                                                         \
     }

@@ -20,7 +20,8 @@ void Task::ChildAwaiter::await_suspend(CoHandle parent) {
     cp.continuation = parent;
     cp.state = parent.promise().state;
     if (!cp.state) {
-        Log::Error("a child sequence awaited outside a started sequence never runs; start the parent with StartSequence");
+        Log::Error(
+            "a child sequence awaited outside a started sequence never runs; start the parent with StartSequence");
         return;
     }
     cp.state->leaf = child.handle_;

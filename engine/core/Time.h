@@ -31,8 +31,8 @@ public:
     static float SmoothDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
-    static double GameTime();       // game time since start
-    static double RealTime();       // real time since start
+    static double GameTime();  // game time since start
+    static double RealTime();  // real time since start
     static float FixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static int64_t FrameCount();

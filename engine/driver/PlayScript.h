@@ -16,9 +16,9 @@ enum class PlayCommandKind { Wait, Frames, Tap, TapXY, Press, Release, Drag, Typ
 struct PlayCommand {
     PlayCommandKind kind;
     int line = 0;
-    std::string path;   // tap, press, drag, until; file for screenshot and dump; text for type; key name
+    std::string path;            // tap, press, drag, until; file for screenshot and dump; text for type; key name
     double a = 0, b = 0, c = 0;  // wait seconds; frames; tapxy x y; drag dx dy seconds; until timeout
-    bool active = true;  // until: wait for active (true) or inactive
+    bool active = true;          // until: wait for active (true) or inactive
 };
 
 struct PlayScript {

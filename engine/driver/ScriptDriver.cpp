@@ -10,7 +10,8 @@
 
 namespace eng {
 
-ScriptDriver::ScriptDriver(PlayScript script, DriverHooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
+ScriptDriver::ScriptDriver(PlayScript script, DriverHooks hooks)
+    : script_(std::move(script)), hooks_(std::move(hooks)) {}
 
 GameObject* ScriptDriver::Find(const std::string& path) { return GameObject::FindInScene(path); }
 
@@ -88,18 +89,26 @@ bool ScriptDriver::Execute(const PlayCommand& c) {
             Frames(1);
             return true;
         }
-        case PlayCommandKind::Type: Input::InjectText(c.path); Frames(1); return true;
-        case PlayCommandKind::Key: Input::InjectKey(c.path); Frames(1); return true;
+        case PlayCommandKind::Type:
+            Input::InjectText(c.path);
+            Frames(1);
+            return true;
+        case PlayCommandKind::Key:
+            Input::InjectKey(c.path);
+            Frames(1);
+            return true;
         case PlayCommandKind::Until: {
             int limit = std::max(1, FramesFor(c.a));
             for (int i = 0; i <= limit; ++i) {
                 if ((Find(c.path) != nullptr) == c.active) return true;
                 Frames(1);
             }
-            return Fail(c, Str("\"", c.path, "\" did not become ", c.active ? "active" : "inactive", " within ", c.a, " s"));
+            return Fail(
+                c, Str("\"", c.path, "\" did not become ", c.active ? "active" : "inactive", " within ", c.a, " s"));
         }
         case PlayCommandKind::Screenshot:
-            if (!hooks_.screenshot || !hooks_.screenshot(c.path)) return Fail(c, Str("could not take the screenshot ", c.path));
+            if (!hooks_.screenshot || !hooks_.screenshot(c.path))
+                return Fail(c, Str("could not take the screenshot ", c.path));
             return true;
         case PlayCommandKind::Dump:
             if (!StateDump::WriteTo(c.path)) return Fail(c, Str("could not write the dump ", c.path));

@@ -17,8 +17,8 @@ namespace eng {
 class GameObject;
 
 struct DriverHooks {
-    std::function<void()> frame;                                // one whole frame of the app
-    std::function<bool(const std::string& file)> screenshot;    // false: could not
+    std::function<void()> frame;                              // one whole frame of the app
+    std::function<bool(const std::string& file)> screenshot;  // false: could not
     double frameTime = 1.0 / 60.0;
 };
 

@@ -45,7 +45,8 @@ nlohmann::json StateDump::Build() {
         d["objects"] = objects;
     }
     nlohmann::json log = nlohmann::json::array();
-    for (const LogEntry& entry : Log::Entries()) log.push_back({{"level", Log::LevelName(entry.level)}, {"text", entry.text}});
+    for (const LogEntry& entry : Log::Entries())
+        log.push_back({{"level", Log::LevelName(entry.level)}, {"text", entry.text}});
     d["log"] = log;
     d["serviceCalls"] = ServiceCalls::Texts();
     for (auto& [name, section] : Sections()) {

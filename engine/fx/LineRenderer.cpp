@@ -24,7 +24,8 @@ void LineRenderer::SetPosition(int index, const glm::vec3& position) {
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= PositionCount()) {
-        Log::Error(Str("LineRenderer on ", Owner().Path(), ": position ", index, " is outside 0..", PositionCount() - 1));
+        Log::Error(
+            Str("LineRenderer on ", Owner().Path(), ": position ", index, " is outside 0..", PositionCount() - 1));
         return glm::vec3(0.0f);
     }
     return Positions[static_cast<size_t>(index)];

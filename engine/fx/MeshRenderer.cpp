@@ -7,13 +7,13 @@
 
 namespace eng {
 namespace {
-[[maybe_unused]] const bool kShapeNames = RegisterEnumNames<PrimitiveShape>(
-    "PrimitiveShape", {{"box", static_cast<int>(PrimitiveShape::Box)},
-                       {"sphere", static_cast<int>(PrimitiveShape::Sphere)},
-                       {"capsule", static_cast<int>(PrimitiveShape::Capsule)},
-                       {"cylinder", static_cast<int>(PrimitiveShape::Cylinder)},
-                       {"plane", static_cast<int>(PrimitiveShape::Plane)},
-                       {"quad", static_cast<int>(PrimitiveShape::Quad)}});
+[[maybe_unused]] const bool kShapeNames =
+    RegisterEnumNames<PrimitiveShape>("PrimitiveShape", {{"box", static_cast<int>(PrimitiveShape::Box)},
+                                                         {"sphere", static_cast<int>(PrimitiveShape::Sphere)},
+                                                         {"capsule", static_cast<int>(PrimitiveShape::Capsule)},
+                                                         {"cylinder", static_cast<int>(PrimitiveShape::Cylinder)},
+                                                         {"plane", static_cast<int>(PrimitiveShape::Plane)},
+                                                         {"quad", static_cast<int>(PrimitiveShape::Quad)}});
 }  // namespace
 
 const MeshData& SharedPrimitive(PrimitiveShape shape) {

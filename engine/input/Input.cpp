@@ -61,7 +61,8 @@ float Input::GetAxis(std::string_view name) {
     if (name == "Mouse Y") return s.PointerDelta().y * kMouseAxisPerPixel;
     if (name == "Mouse ScrollWheel") return s.Scroll().y * kScrollAxisPerNotch;
     if (s.WarnUnknownAxis(name)) {
-        Log::Error(Str("Input: no axis named \"", name, "\"; the axes are \"Mouse X\", \"Mouse Y\" and \"Mouse ScrollWheel\""));
+        Log::Error(Str("Input: no axis named \"", name,
+                       "\"; the axes are \"Mouse X\", \"Mouse Y\" and \"Mouse ScrollWheel\""));
     }
     return 0.0f;
 }
@@ -74,8 +75,12 @@ bool Input::GetKeyUp(std::string_view name) { return S().KeyUp(name); }
 void Input::InjectPointerDown(glm::vec2 position) { PostPointer(InputEventKind::PointerDown, 0, position, true); }
 void Input::InjectPointerMove(glm::vec2 position) { PostPointer(InputEventKind::PointerMove, 0, position, true); }
 void Input::InjectPointerUp(glm::vec2 position) { PostPointer(InputEventKind::PointerUp, 0, position, true); }
-void Input::InjectTouchDown(int id, glm::vec2 position) { PostPointer(InputEventKind::PointerDown, id, position, false); }
-void Input::InjectTouchMove(int id, glm::vec2 position) { PostPointer(InputEventKind::PointerMove, id, position, false); }
+void Input::InjectTouchDown(int id, glm::vec2 position) {
+    PostPointer(InputEventKind::PointerDown, id, position, false);
+}
+void Input::InjectTouchMove(int id, glm::vec2 position) {
+    PostPointer(InputEventKind::PointerMove, id, position, false);
+}
 void Input::InjectTouchUp(int id, glm::vec2 position) { PostPointer(InputEventKind::PointerUp, id, position, false); }
 void Input::InjectTouchCancel(int id) { PostPointer(InputEventKind::PointerCancel, id, glm::vec2(0.0f), false); }
 

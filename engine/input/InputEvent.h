@@ -12,11 +12,11 @@
 namespace eng {
 
 enum class InputEventKind {
-    PointerDown,    // touch `id` starts (id 0 is also mouse button 0)
-    PointerMove,    // touch `id` moves; for id 0 with no press it is the mouse hovering
-    PointerUp,      // touch `id` ends
-    PointerCancel,  // touch `id` is taken away by the system: no click
-    PointerLeave,   // the mouse left the window
+    PointerDown,      // touch `id` starts (id 0 is also mouse button 0)
+    PointerMove,      // touch `id` moves; for id 0 with no press it is the mouse hovering
+    PointerUp,        // touch `id` ends
+    PointerCancel,    // touch `id` is taken away by the system: no click
+    PointerLeave,     // the mouse left the window
     MouseButtonDown,  // a mouse button other than the left (1 right, 2 middle)
     MouseButtonUp,
     Scroll,   // `scroll.y` notches, up positive

@@ -59,7 +59,8 @@ int InputSystem::FingerTouchId(int64_t finger, bool create) {
 
 void InputSystem::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Error(Str("Screen: refused the size ", width, "x", height, "; a screen needs a positive width and height"));
+        Log::Error(
+            Str("Screen: refused the size ", width, "x", height, "; a screen needs a positive width and height"));
         return;
     }
     screenWidth_ = width;
@@ -86,10 +87,12 @@ void InputSystem::DeliverPauses() {
         for (const Listener& l : pauseListeners_) ids.push_back(l.id);
         for (int id : ids) {
             // A listener may remove another; look each one up again before calling it.
-            auto it = std::find_if(pauseListeners_.begin(), pauseListeners_.end(), [id](const Listener& l) { return l.id == id; });
+            auto it = std::find_if(pauseListeners_.begin(), pauseListeners_.end(),
+                                   [id](const Listener& l) { return l.id == id; });
             if (it == pauseListeners_.end()) continue;
             Application::PauseListener fn = it->fn;
-            Engine::Guard(paused ? "application pause listener" : "application resume listener", "Application", [&] { fn(paused); });
+            Engine::Guard(paused ? "application pause listener" : "application resume listener", "Application",
+                          [&] { fn(paused); });
         }
     }
 }
@@ -136,7 +139,8 @@ void InputSystem::Apply(const InputEvent& raw) {
     switch (e.kind) {
         case InputEventKind::PointerDown: {
             if (FindLiveTouch(e.id)) {
-                Log::Warning(Str("Input: pointer ", e.id, " went down while already down; the second press is ignored"));
+                Log::Warning(
+                    Str("Input: pointer ", e.id, " went down while already down; the second press is ignored"));
                 return;
             }
             // A touch that ended earlier this frame makes way for the new press on the same id.
@@ -180,7 +184,8 @@ void InputSystem::Apply(const InputEvent& raw) {
             bool cancel = e.kind == InputEventKind::PointerCancel;
             Touch* t = FindLiveTouch(e.id);
             if (!t) {
-                Log::Warning(Str("Input: pointer ", e.id, cancel ? " was cancelled" : " went up", " while not down; ignored"));
+                Log::Warning(
+                    Str("Input: pointer ", e.id, cancel ? " was cancelled" : " went up", " while not down; ignored"));
                 return;
             }
             glm::vec2 at = cancel ? t->position : e.position;
@@ -206,7 +211,8 @@ void InputSystem::Apply(const InputEvent& raw) {
         case InputEventKind::MouseButtonUp: {
             if (e.id <= 0 || e.id >= kButtons) return;  // the left button is touch 0
             bool isDown = e.kind == InputEventKind::MouseButtonDown;
-            if (isDown) down_[e.id] = held_[e.id] = true;
+            if (isDown)
+                down_[e.id] = held_[e.id] = true;
             else {
                 up_[e.id] = true;
                 held_[e.id] = false;
@@ -219,8 +225,10 @@ void InputSystem::Apply(const InputEvent& raw) {
         case InputEventKind::KeyRepeat: {
             std::string key = KeyName(e.text);
             if (e.kind == InputEventKind::KeyDown && keysHeld_.insert(key).second) keysDown_.insert(key);
-            if (key == "backspace") text_ += '\b';
-            else if (key == "return" || key == "enter" || key == "keypad enter") text_ += '\n';
+            if (key == "backspace")
+                text_ += '\b';
+            else if (key == "return" || key == "enter" || key == "keypad enter")
+                text_ += '\n';
             return;
         }
         case InputEventKind::KeyUp: {

@@ -12,7 +12,8 @@ namespace {
 InputSystem& S() { return Engine::Current().System<InputSystem>(); }
 
 glm::vec2 MousePixels(int x, int y, float pixelScale) {
-    return {static_cast<float>(x) * pixelScale, static_cast<float>(S().ScreenHeight()) - static_cast<float>(y) * pixelScale};
+    return {static_cast<float>(x) * pixelScale,
+            static_cast<float>(S().ScreenHeight()) - static_cast<float>(y) * pixelScale};
 }
 
 glm::vec2 FingerPixels(float x, float y) {
@@ -91,8 +92,8 @@ void WindowInput::FeedSdl(const SDL_Event& ev, float pixelScale) {
         case SDL_KEYUP: {
             InputEvent e;
             e.kind = ev.type == SDL_KEYUP ? InputEventKind::KeyUp
-                     : ev.key.repeat     ? InputEventKind::KeyRepeat
-                                         : InputEventKind::KeyDown;
+                     : ev.key.repeat      ? InputEventKind::KeyRepeat
+                                          : InputEventKind::KeyDown;
             e.text = SDL_GetKeyName(ev.key.keysym.sym);
             if (e.text.empty()) return;
             S().Post(std::move(e));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BulletShape.h"
 
 namespace eng {
@@ -21,9 +21,12 @@ std::unique_ptr<ColliderShape> CapsuleCollider::BuildShape(const glm::vec3& scal
     float radius = std::max(std::abs(Radius) * across, 1e-4f);
     float straight = std::max(std::abs(Height) * s[axis] - 2.0f * radius, 0.0f);
     auto out = std::make_unique<ColliderShape>();
-    if (axis == 0) out->shape = std::make_unique<btCapsuleShapeX>(radius, straight);
-    else if (axis == 2) out->shape = std::make_unique<btCapsuleShapeZ>(radius, straight);
-    else out->shape = std::make_unique<btCapsuleShape>(radius, straight);
+    if (axis == 0)
+        out->shape = std::make_unique<btCapsuleShapeX>(radius, straight);
+    else if (axis == 2)
+        out->shape = std::make_unique<btCapsuleShapeZ>(radius, straight);
+    else
+        out->shape = std::make_unique<btCapsuleShape>(radius, straight);
     return out;
 }
 

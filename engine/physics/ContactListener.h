@@ -1,6 +1,7 @@
 // What a component hears from the physics step. A component that wants trigger and contact
 // events also derives from ContactListener and overrides what it needs:
-//   class Door : public eng::Behaviour, public eng::ContactListener { void OnTriggerEnter(const eng::Contact& c) override; };
+//   class Door : public eng::Behaviour, public eng::ContactListener { void OnTriggerEnter(const eng::Contact& c)
+//   override; };
 // Events are collected during a fixed step and delivered right after it, to every active and
 // enabled listener on both objects of the pair. Limits: only components on the collider's own
 // object hear it (no forwarding to parents).
@@ -20,10 +21,10 @@ class GameObject;
 
 // The other side of a pair, as seen by the listener's object.
 struct Contact {
-    Ref<Collider> collider;    // the other collider; tests false once it is destroyed
-    Ref<GameObject> object;    // its object
-    Ref<Collider> self;        // the listener's own collider in this pair
-    std::string name;          // the other object's name and tag when the pair was last seen
+    Ref<Collider> collider;  // the other collider; tests false once it is destroyed
+    Ref<GameObject> object;  // its object
+    Ref<Collider> self;      // the listener's own collider in this pair
+    std::string name;        // the other object's name and tag when the pair was last seen
     std::string tag = "Untagged";
     // Solid contacts only, at the start of the contact: a point between the two surfaces and
     // the normal pointing away from the other object, towards the listener's.

@@ -14,7 +14,8 @@ namespace {
 bool Before(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
 
 const char* KindName(int kind) {
-    static const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit", "OnCollisionEnter", "OnCollisionExit"};
+    static const char* names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit", "OnCollisionEnter",
+                                  "OnCollisionExit"};
     return names[kind];
 }
 
@@ -75,8 +76,10 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     for (int i = 0; i < overlaps.size(); ++i) {
         const btBroadphasePair& bp = overlaps[i];
         if (bp.m_internalTmpValue != kTriggerOverlap) continue;
-        auto* linkA = static_cast<const Link*>(static_cast<btCollisionObject*>(bp.m_pProxy0->m_clientObject)->getUserPointer());
-        auto* linkB = static_cast<const Link*>(static_cast<btCollisionObject*>(bp.m_pProxy1->m_clientObject)->getUserPointer());
+        auto* linkA =
+            static_cast<const Link*>(static_cast<btCollisionObject*>(bp.m_pProxy0->m_clientObject)->getUserPointer());
+        auto* linkB =
+            static_cast<const Link*>(static_cast<btCollisionObject*>(bp.m_pProxy1->m_clientObject)->getUserPointer());
         if (!linkA || !linkB || !linkA->actor || !linkB->actor) continue;
         Collider* a = linkA->actor->ColliderOf(*linkA, -1);
         Collider* b = linkB->actor->ColliderOf(*linkB, -1);
@@ -91,7 +94,8 @@ void ContactTracker::Collect(PhysicsWorld& world) {
         pair.objectA = Ref<GameObject>(a->OwnerPtr());
         pair.objectB = Ref<GameObject>(b->OwnerPtr());
     }
-    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return Before(x.first, x.second, y.first, y.second); });
+    std::sort(now.begin(), now.end(),
+              [](const Pair& x, const Pair& y) { return Before(x.first, x.second, y.first, y.second); });
     // One pair per collider pair, even when Bullet keeps several manifolds for it.
     now.erase(std::unique(now.begin(), now.end(),
                           [](const Pair& x, const Pair& y) { return x.first == y.first && x.second == y.second; }),
@@ -106,10 +110,11 @@ void ContactTracker::Collect(PhysicsWorld& world) {
     };
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < now.size()) {
-        const bool takeOld = j == now.size() ||
-                             (i < touching_.size() && Before(touching_[i].first, touching_[i].second, now[j].first, now[j].second));
-        const bool takeNew = i == touching_.size() ||
-                             (j < now.size() && Before(now[j].first, now[j].second, touching_[i].first, touching_[i].second));
+        const bool takeOld = j == now.size() || (i < touching_.size() && Before(touching_[i].first, touching_[i].second,
+                                                                                now[j].first, now[j].second));
+        const bool takeNew =
+            i == touching_.size() ||
+            (j < now.size() && Before(now[j].first, now[j].second, touching_[i].first, touching_[i].second));
         if (takeOld) {
             exit(touching_[i++]);
         } else if (takeNew) {

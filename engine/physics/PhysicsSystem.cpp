@@ -5,12 +5,14 @@
 
 namespace eng {
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()), contacts_(std::make_unique<ContactTracker>()) {}
+PhysicsSystem::PhysicsSystem()
+    : world_(std::make_unique<PhysicsWorld>()), contacts_(std::make_unique<ContactTracker>()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Attach(Engine& engine) {
-    engine.AddHook(Phase::Physics, "physics", [this, &engine] { Step(static_cast<float>(engine.GetTime().fixedDelta)); });
+    engine.AddHook(Phase::Physics, "physics",
+                   [this, &engine] { Step(static_cast<float>(engine.GetTime().fixedDelta)); });
     engine.AddHook(Phase::PhysicsEvents, "physics events", [this] { DeliverEvents(); });
 }
 

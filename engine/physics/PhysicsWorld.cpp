@@ -19,7 +19,9 @@ glm::quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 btTransform Pose(const glm::vec3& p, const glm::quat& q) { return btTransform(ToBt(q), eng::ToBt(p)); }
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(const glm::quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool Finite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 glm::vec3 FrozenFactor(int constraints, int x, int y, int z) {
     return {constraints & x ? 0.0f : 1.0f, constraints & y ? 0.0f : 1.0f, constraints & z ? 0.0f : 1.0f};
@@ -63,7 +65,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 Collider* Actor::ColliderOf(const Link& link, int child) const {
     if (link.part) return link.part->collider;
     if (solids.empty()) return nullptr;
-    if (compoundShape && child >= 0 && static_cast<size_t>(child) < solids.size()) return solids[static_cast<size_t>(child)];
+    if (compoundShape && child >= 0 && static_cast<size_t>(child) < solids.size())
+        return solids[static_cast<size_t>(child)];
     return solids.front();
 }
 
@@ -97,7 +100,8 @@ void PhysicsWorld::DropIfEmpty(Actor& actor) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     Actor& a = ActorFor(collider.Owner());
-    if (std::find(a.colliders.begin(), a.colliders.end(), &collider) == a.colliders.end()) a.colliders.push_back(&collider);
+    if (std::find(a.colliders.begin(), a.colliders.end(), &collider) == a.colliders.end())
+        a.colliders.push_back(&collider);
     a.dirty = true;
 }
 
@@ -115,7 +119,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::AddBody(Rigidbody& body) {
     Actor& a = ActorFor(body.Owner());
     if (a.body && a.body != &body) {
-        Log::Warning(Str("Rigidbody on ", body.Owner().Path(), ": the object already has an enabled body; this one is ignored"));
+        Log::Warning(
+            Str("Rigidbody on ", body.Owner().Path(), ": the object already has an enabled body; this one is ignored"));
         return;
     }
     a.body = &body;
@@ -170,7 +175,9 @@ void PhysicsWorld::Build(Actor& actor) {
     for (Collider* c : actor.colliders) actor.built.push_back({c, c->Params(), c->Centre, c->IsTrigger});
     actor.invalidPose = !Finite(position) || !Finite(rotation) || !Finite(scale);
     if (actor.invalidPose) {
-        Log::Error(Str("physics: ", o.Path(), " has a position, rotation or scale that is not a number; its colliders are left out until it is fixed"));
+        Log::Error(Str(
+            "physics: ", o.Path(),
+            " has a position, rotation or scale that is not a number; its colliders are left out until it is fixed"));
         return;
     }
     if (actor.body) BuildBody(actor, scale, position, rotation);
@@ -207,7 +214,8 @@ void PhysicsWorld::BuildPart(Actor& actor, Collider& collider, const glm::vec3& 
     world.addCollisionObject(raw->object.get(), group, mask);
 }
 
-void PhysicsWorld::BuildBody(Actor& actor, const glm::vec3& scale, const glm::vec3& position, const glm::quat& rotation) {
+void PhysicsWorld::BuildBody(Actor& actor, const glm::vec3& scale, const glm::vec3& position,
+                             const glm::quat& rotation) {
     Rigidbody& rb = *actor.body;
     const bool kinematic = rb.IsKinematic;
     actor.builtKinematic = kinematic;
@@ -273,8 +281,10 @@ void PhysicsWorld::BuildBody(Actor& actor, const glm::vec3& scale, const glm::ve
         body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setActivationState(DISABLE_DEACTIVATION);
     } else {
-        body.setLinearFactor(eng::ToBt(FrozenFactor(rb.Constraints, kFreezePositionX, kFreezePositionY, kFreezePositionZ)));
-        body.setAngularFactor(eng::ToBt(FrozenFactor(rb.Constraints, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ)));
+        body.setLinearFactor(
+            eng::ToBt(FrozenFactor(rb.Constraints, kFreezePositionX, kFreezePositionY, kFreezePositionZ)));
+        body.setAngularFactor(
+            eng::ToBt(FrozenFactor(rb.Constraints, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ)));
         body.setLinearVelocity(eng::ToBt(rb.velocity_));
         body.setAngularVelocity(eng::ToBt(rb.angularVelocity_));
         if (!rb.UseGravity) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -299,7 +309,8 @@ bool PhysicsWorld::Changed(const Actor& actor) const {
     for (size_t i = 0; i < actor.built.size(); ++i) {
         const BuiltCollider& b = actor.built[i];
         const Collider* c = actor.colliders[i];
-        if (b.collider != c || b.trigger != c->IsTrigger || b.centre != c->Centre || b.params != c->Params()) return true;
+        if (b.collider != c || b.trigger != c->IsTrigger || b.centre != c->Centre || b.params != c->Params())
+            return true;
     }
     if (actor.object->LossyScale() != actor.builtScale) return true;
     if (const Rigidbody* rb = actor.body) {
@@ -378,7 +389,8 @@ void PhysicsWorld::SyncActor(Actor& actor, bool forStep) {
         if (!forStep) continue;
         // A part that moved is processed this step and, when solid, wakes the bodies it touches;
         // one at rest sleeps, so pairs of resting things cost nothing.
-        int flags = part.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+        int flags = part.object->getCollisionFlags() &
+                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
         flags |= part.moved ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         part.object->setCollisionFlags(flags);
         part.object->forceActivationState(part.moved ? ACTIVE_TAG : ISLAND_SLEEPING);
@@ -453,8 +465,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return Layers::InMask(link->actor->object->Layer(), mask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         hits.push_back({r.m_collisionObject, child, static_cast<float>(r.m_hitFraction), normal});
         m_collisionObject = r.m_collisionObject;
@@ -468,7 +481,8 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm
                                               int32_t layerMask, bool hitTriggers, bool nearestOnly) {
     std::vector<RaycastHit> out;
     float len = glm::length(direction);
-    if (!Finite(origin) || !std::isfinite(len) || len < 1e-8f || std::isnan(maxDistance) || maxDistance <= 0) return out;
+    if (!Finite(origin) || !std::isfinite(len) || len < 1e-8f || std::isnan(maxDistance) || maxDistance <= 0)
+        return out;
     Sync(false);
     glm::vec3 dir = direction / len;
     // An unlimited ray ends just past the farthest corner of everything in the world.
@@ -489,7 +503,7 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm
     world.rayTest(from, to, collector);
 
     std::stable_sort(collector.hits.begin(), collector.hits.end(),
-              [](const RayCollector::Hit& a, const RayCollector::Hit& b) { return a.fraction < b.fraction; });
+                     [](const RayCollector::Hit& a, const RayCollector::Hit& b) { return a.fraction < b.fraction; });
     for (const RayCollector::Hit& h : collector.hits) {
         auto* link = static_cast<const Link*>(h.object->getUserPointer());
         Collider* collider = link->actor->ColliderOf(*link, h.child);

@@ -60,8 +60,8 @@ public:
 
 struct Actor {
     GameObject* object = nullptr;
-    Rigidbody* body = nullptr;          // enabled body, if any
-    std::vector<Collider*> colliders;   // enabled colliders, in the order they were enabled
+    Rigidbody* body = nullptr;         // enabled body, if any
+    std::vector<Collider*> colliders;  // enabled colliders, in the order they were enabled
     bool dirty = true;
     bool invalidPose = false;  // built while its transform was not a number: nothing in the world
 

@@ -31,9 +31,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     wakeRequested_ = true;
 }
 
-void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
-    AddForce(Owner().Rotation() * force, mode);
-}
+void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) { AddForce(Owner().Rotation() * force, mode); }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     (mode == ForceMode::Impulse ? angularImpulse_ : torque_) += torque;

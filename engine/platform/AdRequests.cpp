@@ -8,9 +8,7 @@
 
 namespace eng {
 
-const char* AdKindName(AdKind kind) {
-    return kind == AdKind::Interstitial ? "interstitial" : "rewarded";
-}
+const char* AdKindName(AdKind kind) { return kind == AdKind::Interstitial ? "interstitial" : "rewarded"; }
 
 const char* AdOutcomeName(AdOutcome outcome) {
     switch (outcome) {
@@ -56,9 +54,9 @@ bool AdRequests::Finish(uint64_t id, AdOutcome outcome, const std::string& error
         return false;
     }
     if (r->state == AdRequestState::Done) {
-        Log::Info(Str(service_, ": advert request ", id, " already ended (", AdOutcomeName(*r->outcome),
-                      "); a later ", AdOutcomeName(outcome), error.empty() ? "" : " (", error,
-                      error.empty() ? "" : ")", " is ignored"));
+        Log::Info(Str(service_, ": advert request ", id, " already ended (", AdOutcomeName(*r->outcome), "); a later ",
+                      AdOutcomeName(outcome), error.empty() ? "" : " (", error, error.empty() ? "" : ")",
+                      " is ignored"));
         return false;
     }
     r->state = AdRequestState::Done;

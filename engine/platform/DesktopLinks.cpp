@@ -1,8 +1,8 @@
 #include "engine/platform/DesktopLinks.h"
 
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/platform/LinkPolicy.h"

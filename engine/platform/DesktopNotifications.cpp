@@ -1,12 +1,12 @@
 #include "engine/platform/DesktopNotifications.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -104,8 +104,8 @@ void DesktopNotifications::Load() {
             s.notification.text = n.at("text").get<std::string>();
             s.notification.smallIcon = n.at("smallIcon").get<std::string>();
             s.notification.largeIcon = n.at("largeIcon").get<std::string>();
-            s.notification.fireTime = std::chrono::system_clock::time_point(
-                std::chrono::seconds(n.at("fireTimeUnix").get<int64_t>()));
+            s.notification.fireTime =
+                std::chrono::system_clock::time_point(std::chrono::seconds(n.at("fireTimeUnix").get<int64_t>()));
             s.notification.style = static_cast<NotificationStyle>(n.at("style").get<int>());
             s.notification.intentData = n.at("intentData").get<std::string>();
             s.status = StatusFromText(n.at("status").get<std::string>());
@@ -119,8 +119,8 @@ void DesktopNotifications::Load() {
         bad += ".bad";
         std::error_code ec;
         std::filesystem::rename(path, bad, ec);
-        Log::Error(Str(path.string(), ": unreadable notification list (", e.what(), "); set aside as ",
-                       bad.string(), ", starting empty"));
+        Log::Error(Str(path.string(), ": unreadable notification list (", e.what(), "); set aside as ", bad.string(),
+                       ", starting empty"));
     }
 }
 
@@ -157,8 +157,8 @@ void DesktopNotifications::Save() const {
 }
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
-    Record(Str("RegisterChannel(", channel.id, ", ", channel.name, ", ", channel.description, ", ",
-               channel.importance, ")"));
+    Record(Str("RegisterChannel(", channel.id, ", ", channel.name, ", ", channel.description, ", ", channel.importance,
+               ")"));
     if (channel.id.empty()) {
         Log::Error("notifications: a channel needs an id; not registered");
         return;

@@ -38,8 +38,8 @@ void DesktopPublisher::MissionFailed(const ServiceParams& params) {
     Write(Str("MissionFailed(", params.ToText(), ")"), {{"event", "missionFailed"}, {"params", params.ToJson()}});
 }
 
-void DesktopPublisher::CustomEvent(int64_t targetMask, const std::string& name, const ServiceParams& params,
-                                   bool timed, bool internal) {
+void DesktopPublisher::CustomEvent(int64_t targetMask, const std::string& name, const ServiceParams& params, bool timed,
+                                   bool internal) {
     Write(Str("CustomEvent(", targetMask, ", ", name, ", ", params.ToText(), ", ", timed ? "timed" : "untimed", ", ",
               internal ? "internal" : "external", ")"),
           {{"event", "custom"},

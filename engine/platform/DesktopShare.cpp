@@ -39,7 +39,8 @@ void DesktopShare::Update(double /*realSeconds*/) {
     for (CaptureCallback& done : answering) {
         std::optional<Image> image;
         if (!fails_) image = source_ ? source_() : GeneratedImage();
-        ServiceCalls::Record("share", image ? Str("Captured(", image->width, "x", image->height, ")") : "Captured(none)");
+        ServiceCalls::Record("share",
+                             image ? Str("Captured(", image->width, "x", image->height, ")") : "Captured(none)");
         if (done) MainThreadQueue::Post([done = std::move(done), image = std::move(image)]() { done(image); });
     }
 }

@@ -21,8 +21,8 @@ public:
     virtual void MissionComplete(const ServiceParams& params) = 0;
     virtual void MissionFailed(const ServiceParams& params) = 0;
     // targetMask picks the service's back-ends (bit flags).
-    virtual void CustomEvent(int64_t targetMask, const std::string& name, const ServiceParams& params,
-                             bool timed, bool internal) = 0;
+    virtual void CustomEvent(int64_t targetMask, const std::string& name, const ServiceParams& params, bool timed,
+                             bool internal) = 0;
 
     // True while the game's music should be silent (an advert plays), false afterwards.
     virtual int SubscribePauseMusic(std::function<void(bool)> handler) = 0;

@@ -1,9 +1,9 @@
 #include "engine/platform/JsonLinesFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Log.h"
 

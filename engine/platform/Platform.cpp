@@ -28,7 +28,8 @@ void MakeDesktop(Services& s) {
     // The real publisher service pauses the music while its adverts play; the desktop pair does
     // the same, as long as the current publisher is the desktop one.
     adverts->SubscribePauseMusic([](bool paused) {
-        if (auto* publisher = dynamic_cast<DesktopPublisher*>(&Platform::Publisher())) publisher->RaisePauseMusic(paused);
+        if (auto* publisher = dynamic_cast<DesktopPublisher*>(&Platform::Publisher()))
+            publisher->RaisePauseMusic(paused);
     });
     s.adverts = std::move(adverts);
     s.publisher = std::make_unique<DesktopPublisher>(s.dataDirectory);

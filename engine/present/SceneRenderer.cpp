@@ -147,7 +147,8 @@ void SceneRenderer::Build(RenderFrame& frame) {
                 if (a->CurrentCaption().empty()) continue;
                 // The caption names what the character is doing, so a placeholder rig reads.
                 float top = o->Position().y + 1.8f;
-                if (auto* body = o->GetComponentInChildren<MeshRenderer>()) top = std::max(top, body->WorldBounds().max.y);
+                if (auto* body = o->GetComponentInChildren<MeshRenderer>())
+                    top = std::max(top, body->WorldBounds().max.y);
                 LabelDraw d;
                 d.text = a->CurrentCaption();
                 d.position = {o->Position().x, top + kCaptionAbove, o->Position().z};

@@ -12,8 +12,8 @@ enum class ClearMode { Colour, DepthOnly, Nothing };
 
 struct Camera {
     ProjectionKind projection = ProjectionKind::Perspective;
-    float fieldOfView = 60.0f;       // vertical, degrees
-    float orthographicSize = 5.0f;   // half the view height, world units
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f;  // half the view height, world units
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     glm::vec3 position{0.0f};

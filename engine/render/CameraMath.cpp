@@ -20,8 +20,8 @@ glm::vec2 HalfExtents(const Camera& camera, float aspect) {
 }  // namespace
 
 glm::vec4 ViewportPixels(const Camera& camera, glm::vec2 screenSize) {
-    return {camera.viewport.x * screenSize.x, camera.viewport.y * screenSize.y,
-            camera.viewport.z * screenSize.x, camera.viewport.w * screenSize.y};
+    return {camera.viewport.x * screenSize.x, camera.viewport.y * screenSize.y, camera.viewport.z * screenSize.x,
+            camera.viewport.w * screenSize.y};
 }
 
 float ViewportAspect(const Camera& camera, glm::vec2 screenSize) {

@@ -48,13 +48,16 @@ std::unique_ptr<EglContext> EglContext::Create(glm::ivec2 size, bool gles, std::
         why = gles ? "EGL cannot bind OpenGL ES" : "EGL cannot bind desktop OpenGL";
         return nullptr;
     }
-    const EGLint glAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                   EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint glAttributes[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     const EGLint esAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    context->context_ = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, gles ? esAttributes : glAttributes);
+    context->context_ =
+        eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, gles ? esAttributes : glAttributes);
     if (context->context_ == EGL_NO_CONTEXT) {
         context->context_ = nullptr;
-        why = Str("EGL did not create a ", gles ? "GL ES 3.0" : "GL 3.3 core", " context (error 0x", std::hex, eglGetError(), ")");
+        why = Str("EGL did not create a ", gles ? "GL ES 3.0" : "GL 3.3 core", " context (error 0x", std::hex,
+                  eglGetError(), ")");
         return nullptr;
     }
     if (!context->MakeCurrent()) {

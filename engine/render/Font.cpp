@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 
+#include <ft2build.h>
 #include <algorithm>
 #include <cmath>
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace eng {

@@ -7,8 +7,8 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/Window.h"
 
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace eng {
@@ -53,7 +53,8 @@ bool GlRenderer::Init(std::string& why) {
     const int version = epoxy_gl_version();
     const bool gles = !epoxy_is_desktop_gl();
     if (version < (gles ? 30 : 33)) {
-        why = Str("OpenGL ", version / 10, ".", version % 10, gles ? " ES" : "", " is too old (3.3 core or ES 3.0 needed)");
+        why = Str("OpenGL ", version / 10, ".", version % 10, gles ? " ES" : "",
+                  " is too old (3.3 core or ES 3.0 needed)");
         return false;
     }
     rendererString_ = Str(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), " | ",
@@ -65,10 +66,10 @@ bool GlRenderer::Init(std::string& why) {
         return false;
     }
     GlProgram& m = meshProgram_;
-    meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uModel"),     m.Uniform("uNormalMatrix"),
-                     m.Uniform("uUvOffset"),       m.Uniform("uColour"),    m.Uniform("uTexture"),
-                     m.Uniform("uLit"),            m.Uniform("uLightDirection"), m.Uniform("uLightColour"),
-                     m.Uniform("uAmbient")};
+    meshUniforms_ = {
+        m.Uniform("uViewProjection"), m.Uniform("uModel"),   m.Uniform("uNormalMatrix"), m.Uniform("uUvOffset"),
+        m.Uniform("uColour"),         m.Uniform("uTexture"), m.Uniform("uLit"),          m.Uniform("uLightDirection"),
+        m.Uniform("uLightColour"),    m.Uniform("uAmbient")};
     spriteViewProjection_ = spriteProgram_.Uniform("uViewProjection");
     spriteUvScale_ = spriteProgram_.Uniform("uUvScale");
     overlayScreenSize_ = overlayProgram_.Uniform("uScreenSize");
@@ -86,8 +87,10 @@ bool GlRenderer::Init(std::string& why) {
         glGenBuffers(1, &buffer->vbo);
         glBindVertexArray(buffer->vao);
         glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
-        if (buffer == &sprites_) SetLayout(spriteSizes, 3, sizeof(SpriteVertex));
-        else SetLayout(overlaySizes, 5, sizeof(OverlayVertex));
+        if (buffer == &sprites_)
+            SetLayout(spriteSizes, 3, sizeof(SpriteVertex));
+        else
+            SetLayout(overlaySizes, 5, sizeof(OverlayVertex));
     }
     glBindVertexArray(0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
@@ -115,10 +118,14 @@ MeshHandle GlRenderer::CreateMesh(const MeshData& mesh) { return resources_.Crea
 bool GlRenderer::UpdateMesh(MeshHandle mesh, const MeshData& data) { return resources_.UpdateMesh(mesh, data); }
 void GlRenderer::DestroyMesh(MeshHandle mesh) { resources_.DestroyMesh(mesh); }
 TextureHandle GlRenderer::CreateTexture(const Image& image) { return resources_.CreateTexture(image); }
-bool GlRenderer::UpdateTexture(TextureHandle texture, const Image& image) { return resources_.UpdateTexture(texture, image); }
+bool GlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
+    return resources_.UpdateTexture(texture, image);
+}
 void GlRenderer::DestroyTexture(TextureHandle texture) { resources_.DestroyTexture(texture); }
 
-Window* GlRenderer::GetWindow() { return kind_ == RendererKind::Window ? static_cast<Window*>(context_.get()) : nullptr; }
+Window* GlRenderer::GetWindow() {
+    return kind_ == RendererKind::Window ? static_cast<Window*>(context_.get()) : nullptr;
+}
 
 void GlRenderer::Draw(const RenderFrame& frame) {
     const glm::ivec2 screen = context_->DrawableSize();
@@ -164,7 +171,8 @@ void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(sprites_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, sprites_.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
@@ -189,7 +197,8 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     // Opaque meshes leave the target's alpha alone, so textures with holes cannot punch through it.
     glUseProgram(meshProgram_.Id());
     glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::vec3 lightDirection = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+    const glm::vec3 lightDirection =
+        glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
     glUniform3fv(meshUniforms_.lightDirection, 1, glm::value_ptr(lightDirection));
     glUniform3fv(meshUniforms_.lightColour, 1, glm::value_ptr(light.colour));
     glUniform3fv(meshUniforms_.ambient, 1, glm::value_ptr(light.ambient));
@@ -203,8 +212,10 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     transparentOrder_.clear();
     for (size_t i = 0; i < pass.meshes.size(); ++i) {
         const MeshDraw& draw = pass.meshes[i];
-        if (draw.transparent || draw.colour.a < 1.0f) transparentOrder_.push_back(i);
-        else DrawMesh(draw);
+        if (draw.transparent || draw.colour.a < 1.0f)
+            transparentOrder_.push_back(i);
+        else
+            DrawMesh(draw);
     }
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -212,9 +223,12 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     glDepthMask(GL_FALSE);
     if (!transparentOrder_.empty()) {
         const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-        const auto depthOf = [&](size_t i) { return glm::dot(glm::vec3(pass.meshes[i].model[3]) - camera.position, forward); };
+        const auto depthOf = [&](size_t i) {
+            return glm::dot(glm::vec3(pass.meshes[i].model[3]) - camera.position, forward);
+        };
         std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(), [&](size_t a, size_t b) {
-            if (pass.meshes[a].sortOrder != pass.meshes[b].sortOrder) return pass.meshes[a].sortOrder < pass.meshes[b].sortOrder;
+            if (pass.meshes[a].sortOrder != pass.meshes[b].sortOrder)
+                return pass.meshes[a].sortOrder < pass.meshes[b].sortOrder;
             return depthOf(a) > depthOf(b);
         });
         for (size_t i : transparentOrder_) DrawMesh(pass.meshes[i]);
@@ -250,7 +264,9 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
             atlas = layout.atlas;
             AppendLabel(spriteVertices_, layout, label, camera);
         }
-        if (atlas) DrawSprites(spriteVertices_, resources_.AtlasTexture(*atlas), 1.0f / glm::vec2(atlas->Width(), atlas->Height()));
+        if (atlas)
+            DrawSprites(spriteVertices_, resources_.AtlasTexture(*atlas),
+                        1.0f / glm::vec2(atlas->Width(), atlas->Height()));
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);

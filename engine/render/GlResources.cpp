@@ -19,7 +19,8 @@ void SetMeshLayout() {
     size_t offset = 0;
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
         offset += static_cast<size_t>(sizes[i]);
     }
 }
@@ -57,11 +58,13 @@ bool GlResources::Check(const MeshData& data, const char* what) {
     const size_t n = data.positions.size();
     const auto fits = [n](size_t count) { return count == 0 || count == n; };
     std::string problem;
-    if (n == 0) problem = "it has no positions";
-    else if (data.indices.empty() || data.indices.size() % 3 != 0) problem = Str(data.indices.size(), " indices is not whole triangles");
+    if (n == 0)
+        problem = "it has no positions";
+    else if (data.indices.empty() || data.indices.size() % 3 != 0)
+        problem = Str(data.indices.size(), " indices is not whole triangles");
     else if (!fits(data.normals.size()) || !fits(data.uvs.size()) || !fits(data.colours.size()))
-        problem = Str("normals, uvs and colours must be empty or ", n, " long (", data.normals.size(), ", ", data.uvs.size(), ", ",
-                      data.colours.size(), ")");
+        problem = Str("normals, uvs and colours must be empty or ", n, " long (", data.normals.size(), ", ",
+                      data.uvs.size(), ", ", data.colours.size(), ")");
     else
         for (uint32_t index : data.indices)
             if (index >= n) {
@@ -81,8 +84,18 @@ bool GlResources::Upload(GpuMesh& mesh, const MeshData& data, const char* what) 
         const glm::vec3 n = data.normals.empty() ? glm::vec3(0, 1, 0) : data.normals[i];
         const glm::vec2 uv = data.uvs.empty() ? glm::vec2(0) : data.uvs[i];
         const glm::vec4 c = data.colours.empty() ? glm::vec4(1) : data.colours[i];
-        const float values[kFloatsPerVertex] = {data.positions[i].x, data.positions[i].y, data.positions[i].z, n.x, n.y, n.z,
-                                                uv.x, uv.y, c.r, c.g, c.b, c.a};
+        const float values[kFloatsPerVertex] = {data.positions[i].x,
+                                                data.positions[i].y,
+                                                data.positions[i].z,
+                                                n.x,
+                                                n.y,
+                                                n.z,
+                                                uv.x,
+                                                uv.y,
+                                                c.r,
+                                                c.g,
+                                                c.b,
+                                                c.a};
         std::copy(values, values + kFloatsPerVertex, v);
     }
     if (!mesh.vao) {
@@ -93,11 +106,13 @@ bool GlResources::Upload(GpuMesh& mesh, const MeshData& data, const char* what) 
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
     const GLsizeiptr vertexBytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(float));
-    if (mesh.vertexCount == data.positions.size()) glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
-    else glBufferData(GL_ARRAY_BUFFER, vertexBytes, vertices.data(), GL_DYNAMIC_DRAW);
+    if (mesh.vertexCount == data.positions.size())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
+    else
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, vertices.data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_DYNAMIC_DRAW);
     SetMeshLayout();
     glBindVertexArray(0);
     mesh.vertexCount = data.positions.size();
@@ -123,7 +138,8 @@ MeshHandle GlResources::CreateMesh(const MeshData& data) {
 bool GlResources::UpdateMesh(MeshHandle handle, const MeshData& data) {
     auto it = meshes_.find(handle.id);
     if (handle.id < kFirstCreatedMeshId || it == meshes_.end()) {
-        Log::Error(Str("mesh update refused: handle ", handle.id, " is not a created mesh (primitives are shared; copy one first)"));
+        Log::Error(Str("mesh update refused: handle ", handle.id,
+                       " is not a created mesh (primitives are shared; copy one first)"));
         return false;
     }
     return Upload(it->second, data, "updated");
@@ -151,7 +167,8 @@ void GlResources::UploadImage(unsigned texture, const Image& image) {
     flipped.FlipRows();
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -161,7 +178,8 @@ void GlResources::UploadImage(unsigned texture, const Image& image) {
 
 TextureHandle GlResources::CreateTexture(const Image& image) {
     if (!image.Valid()) {
-        Log::Error(Str("texture refused: image ", image.width, "x", image.height, " with ", image.rgba.size(), " bytes"));
+        Log::Error(
+            Str("texture refused: image ", image.width, "x", image.height, " with ", image.rgba.size(), " bytes"));
         return {};
     }
     unsigned texture = 0;
@@ -175,7 +193,8 @@ TextureHandle GlResources::CreateTexture(const Image& image) {
 bool GlResources::UpdateTexture(TextureHandle handle, const Image& image) {
     auto it = textures_.find(handle.id);
     if (it == textures_.end() || !image.Valid()) {
-        Log::Error(Str("texture update refused: handle ", handle.id, it == textures_.end() ? " unknown" : ", image invalid"));
+        Log::Error(
+            Str("texture update refused: handle ", handle.id, it == textures_.end() ? " unknown" : ", image invalid"));
         return false;
     }
     UploadImage(it->second, image);
@@ -193,7 +212,8 @@ unsigned GlResources::Texture(TextureHandle handle) {
     if (!handle) return white_;
     auto it = textures_.find(handle.id);
     if (it != textures_.end()) return it->second;
-    if (unknownLogged_.insert(0x80000000u | handle.id).second) Log::Warning(Str("unknown texture handle ", handle.id, ", drawn white"));
+    if (unknownLogged_.insert(0x80000000u | handle.id).second)
+        Log::Warning(Str("unknown texture handle ", handle.id, ", drawn white"));
     return white_;
 }
 
@@ -212,7 +232,8 @@ unsigned GlResources::AtlasTexture(const GlyphAtlas& atlas) {
     if (state.version != atlas.Version()) {
         glBindTexture(GL_TEXTURE_2D, state.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.Pixels().data());
         state.version = atlas.Version();
     }
     return state.texture;

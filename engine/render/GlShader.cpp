@@ -19,7 +19,8 @@ unsigned CompileStage(std::string_view name, GLenum stage, const std::string& so
     if (!ok) {
         char info[2048] = {};
         glGetShaderInfoLog(shader, sizeof(info), nullptr, info);
-        Log::Error(Str("shader '", name, "' (", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", ") did not compile: ", info));
+        Log::Error(Str("shader '", name, "' (", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                       ") did not compile: ", info));
         glDeleteShader(shader);
         return 0;
     }

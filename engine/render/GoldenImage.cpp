@@ -36,7 +36,8 @@ std::filesystem::path OutputDir() {
 
 ImageDifference CompareImages(const Image& actual, const Image& expected, int channelLimit) {
     ImageDifference result;
-    result.sameSize = actual.Valid() && expected.Valid() && actual.width == expected.width && actual.height == expected.height;
+    result.sameSize =
+        actual.Valid() && expected.Valid() && actual.width == expected.width && actual.height == expected.height;
     if (!result.sameSize) return result;
     result.diff = Image(actual.width, actual.height);
     for (int y = 0; y < actual.height; ++y) {
@@ -84,8 +85,8 @@ GoldenResult CheckGolden(const Image& actual, const std::filesystem::path& golde
     const std::string stored = ReadText(RendererFileFor(goldenPng));
     std::ostringstream msg;
     if (!difference.sameSize) {
-        msg << "size " << actual.width << "x" << actual.height << " differs from the golden's " << expected->width << "x"
-            << expected->height;
+        msg << "size " << actual.width << "x" << actual.height << " differs from the golden's " << expected->width
+            << "x" << expected->height;
     } else {
         result.passed = difference.pixelsOver <= tolerance.pixelsAllowed;
         msg << difference.pixelsOver << " pixels over the channel limit " << tolerance.channelLimit << " (allowed "

@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <png.h>
+#include <algorithm>
 #include <system_error>
 
 namespace eng {

@@ -22,7 +22,9 @@ struct MeshData {
 struct Bounds {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
-    bool Contains(glm::vec3 p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+    bool Contains(glm::vec3 p) const {
+        return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
+    }
 };
 
 // The box around the positions (zero at the origin for an empty mesh).

@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
 
 namespace eng {
 

@@ -57,10 +57,9 @@ void AddText(const UiText& text, FontLibrary& fonts, OverlayGeometry& out) {
     OverlayBatch& batch = BatchFor(out, {}, layout.atlas, text.clip);
     const glm::vec2 origin = text.box.position;
     for (const PlacedGlyph& g : layout.glyphs) {
-        const glm::vec2 corners[4] = {Apply(text.transform, origin + g.min),
-                                      Apply(text.transform, origin + glm::vec2(g.max.x, g.min.y)),
-                                      Apply(text.transform, origin + g.max),
-                                      Apply(text.transform, origin + glm::vec2(g.min.x, g.max.y))};
+        const glm::vec2 corners[4] = {
+            Apply(text.transform, origin + g.min), Apply(text.transform, origin + glm::vec2(g.max.x, g.min.y)),
+            Apply(text.transform, origin + g.max), Apply(text.transform, origin + glm::vec2(g.min.x, g.max.y))};
         const glm::vec2 uvs[4] = {{g.uv.x, g.uv.w}, {g.uv.z, g.uv.w}, {g.uv.z, g.uv.y}, {g.uv.x, g.uv.y}};
         AppendQuad(out, batch, corners, uvs, text.colour, glm::vec4(0.0f));
     }
@@ -72,8 +71,10 @@ void BuildOverlay(const std::vector<UiItem>& items, FontLibrary& fonts, OverlayG
     out.vertices.clear();
     out.batches.clear();
     for (const UiItem& item : items) {
-        if (const UiRect* rect = std::get_if<UiRect>(&item)) AddRect(*rect, out);
-        else AddText(std::get<UiText>(item), fonts, out);
+        if (const UiRect* rect = std::get_if<UiRect>(&item))
+            AddRect(*rect, out);
+        else
+            AddText(std::get<UiText>(item), fonts, out);
     }
 }
 

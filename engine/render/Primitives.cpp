@@ -57,8 +57,10 @@ void AddCap(MeshData& mesh, float y, bool top, int segments) {
     }
     for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
         const uint32_t p = centre + 1 + j, q = p + 1;
-        if (top) mesh.indices.insert(mesh.indices.end(), {centre, q, p});
-        else mesh.indices.insert(mesh.indices.end(), {centre, p, q});
+        if (top)
+            mesh.indices.insert(mesh.indices.end(), {centre, q, p});
+        else
+            mesh.indices.insert(mesh.indices.end(), {centre, p, q});
     }
 }
 

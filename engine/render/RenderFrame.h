@@ -87,7 +87,7 @@ struct UiRect {
     ScreenRect rect;
     glm::mat3 transform{1.0f};  // 2D affine applied to the rect's corners (rotation, scale, flips)
     glm::vec4 colour{1.0f};
-    TextureHandle texture;                // none: plain colour
+    TextureHandle texture;                     // none: plain colour
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the sprite's part of the texture: u0, v0, u1, v1
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;

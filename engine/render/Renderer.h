@@ -55,7 +55,7 @@ struct RendererOptions {
     glm::ivec2 size{540, 960};  // window size in points, or offscreen pixels
     std::string title = "Window";
     bool vsync = true;
-    bool gles = false;  // offscreen only: an OpenGL ES 3.0 context instead of GL 3.3 core
+    bool gles = false;                   // offscreen only: an OpenGL ES 3.0 context instead of GL 3.3 core
     std::shared_ptr<FontLibrary> fonts;  // null: the default fonts
 };
 

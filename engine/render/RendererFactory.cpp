@@ -13,8 +13,10 @@ std::unique_ptr<Renderer> CreateRenderer(const RendererOptions& options) {
     if (options.kind == RendererKind::Null) return std::make_unique<NullRenderer>(options.size);
     std::string why;
     std::unique_ptr<GlContext> context;
-    if (options.kind == RendererKind::Window) context = Window::Create(options.size, options.title, options.vsync, why);
-    else context = EglContext::Create(options.size, options.gles, why);
+    if (options.kind == RendererKind::Window)
+        context = Window::Create(options.size, options.title, options.vsync, why);
+    else
+        context = EglContext::Create(options.size, options.gles, why);
     if (context) {
         std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(std::move(context), options.kind, options.fonts, why);
         if (renderer) {

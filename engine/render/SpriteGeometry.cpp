@@ -5,7 +5,8 @@ namespace eng {
 
 namespace {
 
-void AppendQuad(std::vector<SpriteVertex>& out, const glm::vec3 corners[4], const glm::vec4& uv, const glm::vec4& colour) {
+void AppendQuad(std::vector<SpriteVertex>& out, const glm::vec3 corners[4], const glm::vec4& uv,
+                const glm::vec4& colour) {
     // corners: bottom-left, bottom-right, top-right, top-left; uv: u0, v0 at the bottom, u1, v1 at the top.
     const SpriteVertex v[4] = {{corners[0], {uv.x, uv.y}, colour},
                                {corners[1], {uv.z, uv.y}, colour},
@@ -32,7 +33,8 @@ void AppendLine(std::vector<SpriteVertex>& out, const LineDraw& line, const Came
         sides[i] = length > 1e-8f ? side / length * (line.width * 0.5f) : glm::vec3(0.0f);
     }
     for (size_t i = 0; i + 1 < p.size(); ++i) {
-        const glm::vec3 corners[4] = {p[i] - sides[i], p[i + 1] - sides[i + 1], p[i + 1] + sides[i + 1], p[i] + sides[i]};
+        const glm::vec3 corners[4] = {p[i] - sides[i], p[i + 1] - sides[i + 1], p[i + 1] + sides[i + 1],
+                                      p[i] + sides[i]};
         AppendQuad(out, corners, {0, 0, 1, 1}, line.colour);
     }
 }
@@ -48,15 +50,15 @@ void AppendParticles(std::vector<SpriteVertex>& out, const ParticleDraw& particl
     }
 }
 
-void AppendLabel(std::vector<SpriteVertex>& out, const TextLayout& layout, const LabelDraw& label, const Camera& camera) {
+void AppendLabel(std::vector<SpriteVertex>& out, const TextLayout& layout, const LabelDraw& label,
+                 const Camera& camera) {
     const float scale = label.height / kLabelPixelSize;
     const glm::vec3 right = camera.rotation * glm::vec3(scale, 0, 0);
     const glm::vec3 up = camera.rotation * glm::vec3(0, scale, 0);
     for (const PlacedGlyph& g : layout.glyphs) {
-        const glm::vec3 corners[4] = {label.position + right * g.min.x + up * g.min.y,
-                                      label.position + right * g.max.x + up * g.min.y,
-                                      label.position + right * g.max.x + up * g.max.y,
-                                      label.position + right * g.min.x + up * g.max.y};
+        const glm::vec3 corners[4] = {
+            label.position + right * g.min.x + up * g.min.y, label.position + right * g.max.x + up * g.min.y,
+            label.position + right * g.max.x + up * g.max.y, label.position + right * g.min.x + up * g.max.y};
         AppendQuad(out, corners, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, label.colour);
     }
 }

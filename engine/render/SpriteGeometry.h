@@ -23,6 +23,7 @@ inline constexpr float kLabelPixelSize = 48.0f;
 void AppendLine(std::vector<SpriteVertex>& out, const LineDraw& line, const Camera& camera);
 void AppendParticles(std::vector<SpriteVertex>& out, const ParticleDraw& particles, const Camera& camera);
 // `layout` is the label's text laid out at kLabelPixelSize around a zero box.
-void AppendLabel(std::vector<SpriteVertex>& out, const TextLayout& layout, const LabelDraw& label, const Camera& camera);
+void AppendLabel(std::vector<SpriteVertex>& out, const TextLayout& layout, const LabelDraw& label,
+                 const Camera& camera);
 
 }  // namespace eng

@@ -68,8 +68,10 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view utf8, const TextStyle
     for (const Line& line : lines) layout.size.x = std::max(layout.size.x, line.width);
 
     float top = boxSize.y;
-    if (style.vAlign == VAlign::Middle) top = (boxSize.y + layout.size.y) * 0.5f;
-    else if (style.vAlign == VAlign::Bottom) top = layout.size.y;
+    if (style.vAlign == VAlign::Middle)
+        top = (boxSize.y + layout.size.y) * 0.5f;
+    else if (style.vAlign == VAlign::Bottom)
+        top = layout.size.y;
     layout.origin = {0.0f, top - layout.size.y};
     // Centre the font's ascender-descender span within each line step.
     const float firstBaseline = top - (lineStep - (atlas->Ascender() - atlas->Descender())) * 0.5f - atlas->Ascender();
@@ -78,8 +80,10 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view utf8, const TextStyle
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         float pen = 0.0f;
-        if (style.hAlign == HAlign::Centre) pen = (boxSize.x - line.width) * 0.5f;
-        else if (style.hAlign == HAlign::Right) pen = boxSize.x - line.width;
+        if (style.hAlign == HAlign::Centre)
+            pen = (boxSize.x - line.width) * 0.5f;
+        else if (style.hAlign == HAlign::Right)
+            pen = boxSize.x - line.width;
         layout.origin.x = l == 0 ? pen : std::min(layout.origin.x, pen);
         const float baseline = firstBaseline - lineStep * static_cast<float>(l);
         for (size_t i = line.begin; i < line.end; ++i) {

@@ -42,7 +42,8 @@ std::unique_ptr<Window> Window::Create(glm::ivec2 size, const std::string& title
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::Info("window: vsync not available, frames are not paced");
+    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync)
+        Log::Info("window: vsync not available, frames are not paced");
     return window;
 }
 

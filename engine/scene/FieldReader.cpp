@@ -115,14 +115,19 @@ void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
             return;
         }
         case TypeKind::Quat:
-            if (Numbers(j, 3)) out.q = EulerToQuat({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
-            else if (Numbers(j, 4)) out.q = glm::normalize(glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
-            else Fail(Str("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w], found ", j.dump()));
+            if (Numbers(j, 3))
+                out.q = EulerToQuat({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
+            else if (Numbers(j, 4))
+                out.q = glm::normalize(
+                    glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+            else
+                Fail(Str("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w], found ", j.dump()));
             return;
         case TypeKind::Color:
             if (j.is_string() && ParseHexColour(j.get<std::string>(), out.v)) return;
             if (Numbers(j, 3) || Numbers(j, 4)) {
-                out.v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+                out.v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                         j.size() == 4 ? j[3].get<float>() : 1.0f};
                 for (int c = 0; c < 4; ++c) {
                     if (out.v[c] < 0.0f || out.v[c] > 1.0f)
                         Fail(Str("colour channels are 0..1, found ", j.dump(), " (for 0..255 write \"#rrggbb\")"));
@@ -143,8 +148,9 @@ void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
                 if (names) {
                     for (const auto& [n, v] : names->values) known += (known.empty() ? "" : ", ") + n;
                 }
-                Fail(Str("no value \"", j.get<std::string>(), "\" in ", names ? names->name : type.name,
-                         known.empty() ? std::string(" (it has no names; give a number)") : " (one of: " + known + ")"));
+                Fail(
+                    Str("no value \"", j.get<std::string>(), "\" in ", names ? names->name : type.name,
+                        known.empty() ? std::string(" (it has no names; give a number)") : " (one of: " + known + ")"));
             }
             out.i = *value;
             return;
@@ -287,7 +293,8 @@ void FieldReader::ReadRecord(const TypeDesc& type, const Json& j, FieldValue& ou
     if (!method) return;  // a binding content leaves unset stays unset
     const FieldValue* target = ItemOf(out, binding.target);
     const FieldValue* component = binding.component ? ItemOf(out, binding.component) : nullptr;
-    const MethodInfo* m = CheckBinding(target ? *target : FieldValue{}, method->s, component ? component->s : std::string());
+    const MethodInfo* m =
+        CheckBinding(target ? *target : FieldValue{}, method->s, component ? component->s : std::string());
     if (const FieldValue* argument = binding.argument ? ItemOf(out, binding.argument) : nullptr;
         argument && argument->i != static_cast<int>(m->arg))
         Fail(Str(m->name, " takes ", ArgKindName(m->arg), ", but the binding's Argument says otherwise"));
@@ -309,7 +316,8 @@ void FieldReader::CheckComponentBinding(const ComponentPlan& c) {
     if (!method) return;
     raw_ = method;
     steps_.clear();
-    CheckBinding(target ? *target : FieldValue{}, method->value->get<std::string>(), component ? component->s : std::string());
+    CheckBinding(target ? *target : FieldValue{}, method->value->get<std::string>(),
+                 component ? component->s : std::string());
     raw_ = nullptr;
 }
 
@@ -374,7 +382,8 @@ const MethodInfo* FieldReader::CheckBinding(const FieldValue& target, const std:
     std::string targetName;
     if (target.plan) {
         targetName = target.plan->name;
-        if (target.component >= 0) classes.push_back(target.plan->components[static_cast<size_t>(target.component)].cls);
+        if (target.component >= 0)
+            classes.push_back(target.plan->components[static_cast<size_t>(target.component)].cls);
         else
             for (const ComponentPlan& c : target.plan->components) classes.push_back(c.cls);
     } else if (Object* o = HandleTable::Resolve(target.live)) {
@@ -391,8 +400,10 @@ const MethodInfo* FieldReader::CheckBinding(const FieldValue& target, const std:
         classFound = true;
         if (const MethodInfo* m = cls->FindMethod(methodName)) return m;
     }
-    if (!classFound) Fail(Str("\"", targetName, "\" has no ", className, " component for ", className, ".", methodName));
-    Fail(Str("no method \"", methodName, "\" on ", className.empty() ? "any component of \"" + targetName + "\"" : className,
+    if (!classFound)
+        Fail(Str("\"", targetName, "\" has no ", className, " component for ", className, ".", methodName));
+    Fail(Str("no method \"", methodName, "\" on ",
+             className.empty() ? "any component of \"" + targetName + "\"" : className,
              " (methods callable by name are listed in ENG_METHODS)"));
 }
 

@@ -43,7 +43,8 @@ private:
     void ReadRecord(const TypeDesc& type, const Json& j, FieldValue& out);
     void CheckComponentBinding(const ComponentPlan& c);
     void ReadBindingShorthand(const RecordInfo& record, const Json& j, FieldValue& out);
-    const MethodInfo* CheckBinding(const FieldValue& target, const std::string& methodName, const std::string& className);
+    const MethodInfo* CheckBinding(const FieldValue& target, const std::string& methodName,
+                                   const std::string& className);
     Target Resolve(const std::string& text);
     [[noreturn]] void Fail(const std::string& what) const;
 

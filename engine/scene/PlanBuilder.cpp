@@ -12,7 +12,8 @@ namespace eng {
 namespace {
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 7> kPropertyKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+constexpr std::array<std::string_view, 7> kPropertyKeys = {"name",     "tag",      "layer", "active",
+                                                           "position", "rotation", "scale"};
 constexpr std::array<std::string_view, 5> kLookKeys = {"shape", "colour", "texture", "label", "onClick"};
 constexpr std::array<std::string_view, 4> kNodeKeys = {"components", "children", "prefab", "overrides"};
 
@@ -98,8 +99,10 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* 
     }
     std::unique_ptr<ObjectPlan> node;
     auto prefab = j.find("prefab");
-    if (prefab != j.end()) node = Prefab(*prefab, file, where);
-    else node = std::make_unique<ObjectPlan>();
+    if (prefab != j.end())
+        node = Prefab(*prefab, file, where);
+    else
+        node = std::make_unique<ObjectPlan>();
     node->parent = parent;
     const ObjectPlan* here = scope ? scope : node.get();
 
@@ -113,12 +116,14 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* 
     if (auto kids = j.find("children"); kids != j.end()) {
         if (!kids->is_array()) FailAt(*file, where, "children", "expected a list of objects");
         for (size_t i = 0; i < kids->size(); ++i) {
-            node->children.push_back(Node((*kids)[i], file, JoinPlace(where, Indexed("children", i)), node.get(), here));
+            node->children.push_back(
+                Node((*kids)[i], file, JoinPlace(where, Indexed("children", i)), node.get(), here));
         }
     }
     Looks(*node, j, file, where, here);
     if (auto over = j.find("overrides"); over != j.end()) {
-        if (prefab == j.end()) FailAt(*file, where, "overrides", "overrides belong to a prefab instance (add \"prefab\")");
+        if (prefab == j.end())
+            FailAt(*file, where, "overrides", "overrides belong to a prefab instance (add \"prefab\")");
         Overrides(*node, *over, file, JoinPlace(where, "overrides"), here);
     }
     return node;
@@ -127,7 +132,8 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* 
 std::unique_ptr<ObjectPlan> PlanBuilder::Prefab(const Json& value, const std::string* file, const std::string& where) {
     if (!value.is_string()) FailAt(*file, where, "prefab", "expected a resource path such as \"Prefabs/AnswerPanel2\"");
     const std::string path = value.get<std::string>();
-    if (std::string bad = ContentFiles::CheckPath(path); !bad.empty()) FailAt(*file, where, "prefab", Str("\"", path, "\": ", bad));
+    if (std::string bad = ContentFiles::CheckPath(path); !bad.empty())
+        FailAt(*file, where, "prefab", Str("\"", path, "\": ", bad));
     if (std::find(prefabStack_.begin(), prefabStack_.end(), path) != prefabStack_.end())
         FailAt(*file, where, "prefab", Str("\"", path, "\" contains itself"));
     if (prefabStack_.size() >= static_cast<size_t>(kMaxPrefabDepth))
@@ -149,7 +155,8 @@ ComponentPlan PlanBuilder::Component(const Json& j, const std::string* file, con
     if (type == j.end() || !type->is_string()) FailAt(*file, where, "", "a component needs \"type\": \"ClassName\"");
     const std::string className = type->get<std::string>();
     const ClassInfo* cls = ClassRegistry::Find(className);
-    if (!cls) FailAt(*file, where, "type", Str("unknown class \"", className, "\" (no class of that name is registered)"));
+    if (!cls)
+        FailAt(*file, where, "type", Str("unknown class \"", className, "\" (no class of that name is registered)"));
     if (!cls->isComponent || !cls->factory)
         FailAt(*file, where, "type", Str("class \"", className, "\" is not a component content can add"));
     ComponentPlan c;
@@ -180,8 +187,10 @@ void PlanBuilder::Properties(ObjectPlan& node, const Json& j, const std::string*
             (k == "name" ? node.name : node.tag) = v.get<std::string>();
         } else if (k == "layer") {
             int layer = -1;
-            if (v.is_number_integer()) layer = v.get<int>();
-            else if (v.is_string()) layer = Layers::NameToLayer(v.get<std::string>());
+            if (v.is_number_integer())
+                layer = v.get<int>();
+            else if (v.is_string())
+                layer = Layers::NameToLayer(v.get<std::string>());
             if (layer < 0 || layer > 31)
                 FailAt(*file, where, k, Str("no layer ", v.dump(), " (a number 0..31 or a defined layer name)"));
             node.layer = layer;
@@ -222,8 +231,9 @@ ComponentPlan& PlanBuilder::LookComponent(ObjectPlan& node, size_t look, const s
         if (cached.cls && cached.cls->factory) cached.field = cached.cls->FindField(l.field);
     }
     if (!cached.cls || !cached.cls->factory || !cached.field)
-        FailAt(*file, where, l.key, Str("\"", l.key, "\" needs the ", l.className, " component with a field ", l.field,
-                                        ", which this build does not have"));
+        FailAt(*file, where, l.key,
+               Str("\"", l.key, "\" needs the ", l.className, " component with a field ", l.field,
+                   ", which this build does not have"));
     int index = node.FindComponent(*cached.cls);
     if (index >= 0) return node.components[static_cast<size_t>(index)];
     if (!l.adds) {
@@ -242,8 +252,10 @@ void PlanBuilder::SetRaw(ComponentPlan& c, const FieldInfo* f, const Json& value
                          std::string_view key) {
     RawField raw{f, &value, origin, key};
     auto same = std::find_if(c.raw.begin(), c.raw.end(), [&](const RawField& r) { return r.field == f; });
-    if (same != c.raw.end()) *same = raw;
-    else c.raw.push_back(raw);
+    if (same != c.raw.end())
+        *same = raw;
+    else
+        c.raw.push_back(raw);
 }
 
 void PlanBuilder::Looks(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where,
@@ -269,7 +281,8 @@ void PlanBuilder::Overrides(ObjectPlan& node, const Json& j, const std::string* 
         const Json& patch = it.value();
         if (!patch.is_object()) FailAt(*file, place, "", "an override is an object of changes {...}");
         if (target != &node && patch.contains("name"))
-            FailAt(*file, place, "name", "an override cannot rename an object inside the prefab (its own paths name it)");
+            FailAt(*file, place, "name",
+                   "an override cannot rename an object inside the prefab (its own paths name it)");
         for (auto p = patch.begin(); p != patch.end(); ++p) {
             const std::string& k = p.key();
             if (OneOf(kPropertyKeys, std::string_view(k)) || OneOf(kLookKeys, std::string_view(k))) continue;

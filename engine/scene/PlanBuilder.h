@@ -1,8 +1,8 @@
 // Builds the plan of a content file: objects with their properties, components with the values
 // as written, placeholder looks and button bindings turned into MeshRenderer, WorldLabel and
-// Button values (classes found by name), and prefab instances expanded with their overrides. Values are read later (FieldReader), once every node
-// exists. Every fault is a ContentError naming the file and the place inside it.
-// Limits: prefabs nest up to kMaxPrefabDepth; an asset that contains itself is refused.
+// Button values (classes found by name), and prefab instances expanded with their overrides. Values are read later
+// (FieldReader), once every node exists. Every fault is a ContentError naming the file and the place inside it. Limits:
+// prefabs nest up to kMaxPrefabDepth; an asset that contains itself is refused.
 #pragma once
 
 #include <deque>
@@ -34,11 +34,13 @@ private:
     std::unique_ptr<ObjectPlan> Prefab(const Json& value, const std::string* file, const std::string& where);
     ComponentPlan Component(const Json& j, const std::string* file, const std::string& where, const ObjectPlan* scope);
     void Properties(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where);
-    void Looks(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where, const ObjectPlan* scope);
+    void Looks(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where,
+               const ObjectPlan* scope);
     void Overrides(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where,
                    const ObjectPlan* scope);
     ComponentPlan& LookComponent(ObjectPlan& node, size_t look, const std::string* file, const std::string& where);
-    void SetRaw(ComponentPlan& c, const FieldInfo* field, const Json& value, const PlanOrigin* origin, std::string_view key);
+    void SetRaw(ComponentPlan& c, const FieldInfo* field, const Json& value, const PlanOrigin* origin,
+                std::string_view key);
     const PlanOrigin* Origin(const std::string* file, std::string where, const ObjectPlan* scope);
     const std::string* KeepFile(std::string file);
     std::shared_ptr<const Json> ReadFile(const std::string& file);

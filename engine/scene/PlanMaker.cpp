@@ -55,8 +55,9 @@ void PlanMaker::Write(const FieldValue& value, void* at) {
         case TypeKind::ObjectRef: {
             Handle h = value.live;
             if (value.plan) {
-                h = value.component >= 0 ? value.plan->components[static_cast<size_t>(value.component)].made->GetHandle()
-                                         : value.plan->made->GetHandle();
+                h = value.component >= 0
+                        ? value.plan->components[static_cast<size_t>(value.component)].made->GetHandle()
+                        : value.plan->made->GetHandle();
             }
             type.setHandle(at, h);
             return;

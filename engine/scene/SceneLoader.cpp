@@ -104,7 +104,8 @@ int SceneLoader::RegisterScenes(SceneManager& scenes) {
             Log::Warning(Str("no scene index ", file, "; no scenes registered from content"));
             return;
         }
-        if (!doc->is_array()) throw ContentError(Str(file, ": expected a list [{\"index\": 0, \"name\": \"Boot\"}, ...]"));
+        if (!doc->is_array())
+            throw ContentError(Str(file, ": expected a list [{\"index\": 0, \"name\": \"Boot\"}, ...]"));
         for (size_t i = 0; i < doc->size(); ++i) {
             const auto& entry = (*doc)[i];
             auto index = entry.is_object() ? entry.find("index") : entry.end();

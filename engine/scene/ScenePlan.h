@@ -26,7 +26,7 @@ struct ObjectPlan;
 // Where values were written: the file, the place inside it, and the object their paths start at.
 struct PlanOrigin {
     const std::string* file = nullptr;
-    std::string where;                   // "children[2]/components[0] (RainPrankController)"
+    std::string where;  // "children[2]/components[0] (RainPrankController)"
     const ObjectPlan* scope = nullptr;
 };
 
@@ -51,8 +51,8 @@ struct FieldValue {
     int component = -1;                // ... to that node's component, or -1 for the object
     Handle live;                       // reference to a scene object
     std::shared_ptr<Resource> resource;
-    std::vector<FieldValue> items;                // list elements, or record field values
-    std::vector<const FieldInfo*> recordFields;   // for records: the field of each item
+    std::vector<FieldValue> items;               // list elements, or record field values
+    std::vector<const FieldInfo*> recordFields;  // for records: the field of each item
 };
 
 struct ComponentPlan {

@@ -72,8 +72,8 @@ private:
 
     bool Need(size_t count, const char* inside) {
         if (bytes_.size() - pos_ >= count) return true;
-        return Fail(pos_, Str("stream ends inside ", inside, " (", count, " more bytes needed, ",
-                              bytes_.size() - pos_, " left)"));
+        return Fail(pos_, Str("stream ends inside ", inside, " (", count, " more bytes needed, ", bytes_.size() - pos_,
+                              " left)"));
     }
 
     bool U8(uint8_t& v, const char* inside) {
@@ -116,8 +116,8 @@ private:
             if ((b & 0x80) == 0) break;
         }
         if (length > limits_.maxStringBytes) {
-            return Fail(at, Str("string of ", length, " bytes in ", inside, " is over the cap of ",
-                                limits_.maxStringBytes));
+            return Fail(
+                at, Str("string of ", length, " bytes in ", inside, " is over the cap of ", limits_.maxStringBytes));
         }
         if (!Need(length, inside)) return false;
         out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
@@ -223,7 +223,8 @@ private:
         object.values.resize(static_cast<size_t>(length));
         const uint8_t* p = bytes_.data() + pos_;
         for (int32_t& v : object.values) {
-            v = static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+            v = static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
+                                     uint32_t{p[3]} << 24);
             p += 4;
         }
         pos_ += static_cast<size_t>(length) * 4;
@@ -255,9 +256,8 @@ private:
             if (!Text(m.name, inside)) return false;
             names.push_back({std::hash<std::string>{}(m.name), names.size(), nameAt});
         }
-        std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) {
-            return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
-        });
+        std::sort(names.begin(), names.end(),
+                  [](const Name& a, const Name& b) { return a.hash != b.hash ? a.hash < b.hash : a.index < b.index; });
         for (size_t i = 0; i < names.size(); ++i) {
             for (size_t j = i + 1; j < names.size() && names[j].hash == names[i].hash; ++j) {
                 const std::string& name = record_.members[names[j].index].name;
@@ -297,9 +297,9 @@ private:
             } else if (kinds[i] == BinaryType::Primitive && prim == PrimitiveType::Boolean) {
                 m.type = NrbfType::Boolean;
             } else {
-                return Fail(infoAt, Str("member '", m.name, "' is ", nrbf::BinaryTypeName(uint8_t(kinds[i])),
-                                        " of ", nrbf::PrimitiveTypeName(p), " (", int(p),
-                                        "), which this reader does not accept"));
+                return Fail(infoAt,
+                            Str("member '", m.name, "' is ", nrbf::BinaryTypeName(uint8_t(kinds[i])), " of ",
+                                nrbf::PrimitiveTypeName(p), " (", int(p), "), which this reader does not accept"));
             }
         }
         const size_t libraryAt = pos_;
@@ -353,8 +353,8 @@ private:
                 break;
             default: break;
         }
-        return Fail(at, Str("member '", m.name, "' (", NrbfTypeName(m.type), ") holds record type ", int(type),
-                            " (", nrbf::RecordTypeName(type), ")"));
+        return Fail(at, Str("member '", m.name, "' (", NrbfTypeName(m.type), ") holds record type ", int(type), " (",
+                            nrbf::RecordTypeName(type), ")"));
     }
 
     bool Finish() {
@@ -365,7 +365,8 @@ private:
         const Object* root = FindObject(rootId_);
         if (root == nullptr) return Fail(1, Str("root id ", rootId_, " names no record"));
         if (root->kind != Object::Kind::Class) {
-            return Fail(root->offset, Str("root object ", rootId_, " is ", KindName(root->kind), ", not a class record"));
+            return Fail(root->offset,
+                        Str("root object ", rootId_, " is ", KindName(root->kind), ", not a class record"));
         }
         for (const Pending& p : pending_) {
             NrbfMember& m = record_.members[p.member];

@@ -18,7 +18,7 @@ namespace eng {
 
 struct NrbfLimits {
     size_t maxStreamBytes = 1u << 20;
-    size_t maxStringBytes = 4096;   // names and string values, in UTF-8 bytes
+    size_t maxStringBytes = 4096;  // names and string values, in UTF-8 bytes
     size_t maxMembers = 256;
     size_t maxArrayLength = 65536;
     size_t maxRecords = 4096;

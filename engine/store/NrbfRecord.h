@@ -21,8 +21,8 @@ struct NrbfMember {
     int32_t int32 = 0;
     float single = 0.0f;
     bool boolean = false;
-    std::optional<std::string> string;              // String: nullopt is null
-    std::optional<std::vector<int32_t>> int32s;     // Int32Array: nullopt is null
+    std::optional<std::string> string;           // String: nullopt is null
+    std::optional<std::vector<int32_t>> int32s;  // Int32Array: nullopt is null
 
     bool operator==(const NrbfMember&) const = default;
 };

@@ -104,8 +104,8 @@ bool SafeFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
         if (::rename(temp.c_str(), file.c_str()) != 0) {
             const int renameError = errno;
             ::unlink(temp.c_str());
-            Log::Error(Str("Could not write ", file.string(), ": cannot rename ", temp.string(), " over it: ",
-                           ErrnoText(renameError), "; the previous file is kept"));
+            Log::Error(Str("Could not write ", file.string(), ": cannot rename ", temp.string(),
+                           " over it: ", ErrnoText(renameError), "; the previous file is kept"));
             return false;
         }
         FlushFolder(folder);
@@ -202,8 +202,7 @@ std::optional<fs::path> SafeFile::SetAside(const fs::path& file, std::string_vie
             if (::rename(file.c_str(), target.c_str()) == 0) return target;
             return std::nullopt;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 

@@ -67,8 +67,8 @@ bool Settings::LoadFrom(const std::filesystem::path& file, std::string& problem)
         }
     }
     if (!dropped.empty()) {
-        Log::Warning(Str("Stored settings ", file.string(), ": ignored values that are not an int, float or string: ",
-                         dropped));
+        Log::Warning(
+            Str("Stored settings ", file.string(), ": ignored values that are not an int, float or string: ", dropped));
     }
     return true;
 }

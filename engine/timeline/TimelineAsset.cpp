@@ -47,8 +47,10 @@ void ReadTrack(TimelineAsset& a, const nlohmann::json& j, const std::string& at)
             item.start = TimeAt(items[i].value("start", nlohmann::json(0)), r + ".start");
             item.state = asset::StringOr(items[i], "state", "", r);
             if (auto c = items[i].find("clip"); c != items[i].end()) {
-                if (c->is_string()) item.clip = Resources::Load<AnimationClip>(c->get<std::string>());
-                else item.clip = AnimationClip::FromJson(*c, r + ".clip");
+                if (c->is_string())
+                    item.clip = Resources::Load<AnimationClip>(c->get<std::string>());
+                else
+                    item.clip = AnimationClip::FromJson(*c, r + ".clip");
                 if (!item.clip) throw AssetError(r + ".clip did not load");
             }
             if (item.state.empty() == !item.clip) throw AssetError(r + " needs one of \"state\" or \"clip\"");
@@ -58,7 +60,8 @@ void ReadTrack(TimelineAsset& a, const nlohmann::json& j, const std::string& at)
             end = std::max(end, item.start);
             t.items.push_back(std::move(item));
         }
-        std::stable_sort(t.items.begin(), t.items.end(), [](const auto& x, const auto& y) { return x.start < y.start; });
+        std::stable_sort(t.items.begin(), t.items.end(),
+                         [](const auto& x, const auto& y) { return x.start < y.start; });
     } else if (type == "transform") {
         asset::OnlyKeys(j, {"name", "type", "position", "rotation"}, here);
         t.kind = TrackKind::Transform;
@@ -110,7 +113,8 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromDocument(const nlohmann::json&
         const auto& tracks = j.value("tracks", nlohmann::json::array());
         if (!tracks.is_array()) throw AssetError("\"tracks\" should be a list");
         for (size_t i = 0; i < tracks.size(); ++i) ReadTrack(*a, tracks[i], "tracks[" + std::to_string(i) + "]");
-        std::stable_sort(a->signals.begin(), a->signals.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+        std::stable_sort(a->signals.begin(), a->signals.end(),
+                         [](const auto& x, const auto& y) { return x.time < y.time; });
         if (auto d = j.find("duration"); d != j.end()) a->duration = TimeAt(*d, "duration");
         return a;
     } catch (const AssetError& e) {

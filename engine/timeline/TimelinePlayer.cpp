@@ -212,7 +212,8 @@ void TimelinePlayer::Evaluate(bool jumped) {
             }
             case TrackKind::Animation: {
                 int index = -1;
-                for (size_t k = 0; k < track.items.size() && track.items[k].start <= t + kClockEpsilon; ++k) index = static_cast<int>(k);
+                for (size_t k = 0; k < track.items.size() && track.items[k].start <= t + kClockEpsilon; ++k)
+                    index = static_cast<int>(k);
                 int& last = animationItem_[i];
                 if (index == last || (!jumped && index < last)) break;
                 last = index;
@@ -228,9 +229,12 @@ void TimelinePlayer::Evaluate(bool jumped) {
                     }
                     break;
                 }
-                if (item.clip) animator->PlayClip(item.clip, item.loop);
-                else if (item.fade > 0) animator->CrossFade(item.state, item.fade);
-                else animator->Play(item.state);
+                if (item.clip)
+                    animator->PlayClip(item.clip, item.loop);
+                else if (item.fade > 0)
+                    animator->CrossFade(item.state, item.fade);
+                else
+                    animator->Play(item.state);
                 break;
             }
             case TrackKind::Transform:

@@ -80,8 +80,8 @@ private:
     double time_ = 0;
     int64_t startedFrame_ = -1;
     std::optional<double> startAt_;  // where the next Play from stopped begins, when not the initial time
-    size_t nextSignal_ = 0;   // the first signal not yet fired on this pass
-    uint64_t generation_ = 0;  // bumped by every jump, stop and asset change
+    size_t nextSignal_ = 0;          // the first signal not yet fired on this pass
+    uint64_t generation_ = 0;        // bumped by every jump, stop and asset change
     std::shared_ptr<TimelineAsset> playing_;
     std::vector<int> animationItem_;  // per track: the item last started
     std::vector<std::string> warned_;

@@ -20,9 +20,9 @@ enum class Ease {
 };
 
 inline constexpr Ease kDefaultEase = Ease::OutExpo;
-inline constexpr Ease kAllEases[] = {Ease::Linear,   Ease::InQuad, Ease::OutQuad,  Ease::InOutQuad,
-                                     Ease::InCubic,  Ease::OutCubic, Ease::InOutCubic, Ease::OutExpo,
-                                     Ease::InBack,   Ease::OutBack, Ease::OutBounce, Ease::InOutBounce};
+inline constexpr Ease kAllEases[] = {Ease::Linear,  Ease::InQuad,   Ease::OutQuad,    Ease::InOutQuad,
+                                     Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::OutExpo,
+                                     Ease::InBack,  Ease::OutBack,  Ease::OutBounce,  Ease::InOutBounce};
 
 // Progress outside 0..1 is clamped first.
 float EaseValue(Ease ease, float progress);

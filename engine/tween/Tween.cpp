@@ -28,8 +28,8 @@ double CheckedSeconds(float seconds, const char* what) {
     return 0.0;
 }
 
-TweenHandle MakeTransform(TweenObject target, TweenKind kind, TweenChannel channel, uint8_t axes, const glm::vec3& given,
-                          float seconds, bool from, const char* what) {
+TweenHandle MakeTransform(TweenObject target, TweenKind kind, TweenChannel channel, uint8_t axes,
+                          const glm::vec3& given, float seconds, bool from, const char* what) {
     if (!target.object) {
         Log::Error(Str("Tween::", what, " on a missing object: no tween made (check the reference is set and alive)"));
         return TweenHandle{};
@@ -118,8 +118,10 @@ TweenHandle& TweenHandle::OnComplete(CallTarget target, std::string method) {
 
 void TweenHandle::Kill() const {
     if (!state_ || state_->Finished()) return;
-    if (auto* e = Engine::CurrentOrNull()) e->System<TweenSystem>().Kill(*state_);
-    else state_->status = TweenStatus::Killed;
+    if (auto* e = Engine::CurrentOrNull())
+        e->System<TweenSystem>().Kill(*state_);
+    else
+        state_->status = TweenStatus::Killed;
 }
 
 // ---- sequences ----
@@ -205,36 +207,39 @@ TweenHandle Tween::MoveTo(TweenObject object, const glm::vec3& position, float s
     return MakeTransform(object, TweenKind::Move, TweenChannel::WorldPosition, 7, position, seconds, false, "MoveTo");
 }
 TweenHandle Tween::MoveTo(TweenObject object, Axis axis, float value, float seconds) {
-    return MakeTransform(object, TweenKind::Move, TweenChannel::WorldPosition, AxisBits(axis), glm::vec3(value), seconds,
-                         false, "MoveTo");
+    return MakeTransform(object, TweenKind::Move, TweenChannel::WorldPosition, AxisBits(axis), glm::vec3(value),
+                         seconds, false, "MoveTo");
 }
 TweenHandle Tween::MoveLocalTo(TweenObject object, const glm::vec3& position, float seconds) {
-    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, 7, position, seconds, false, "MoveLocalTo");
+    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, 7, position, seconds, false,
+                         "MoveLocalTo");
 }
 TweenHandle Tween::MoveLocalTo(TweenObject object, Axis axis, float value, float seconds) {
-    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, AxisBits(axis), glm::vec3(value), seconds,
-                         false, "MoveLocalTo");
+    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, AxisBits(axis), glm::vec3(value),
+                         seconds, false, "MoveLocalTo");
 }
 TweenHandle Tween::MoveFrom(TweenObject object, const glm::vec3& position, float seconds) {
     return MakeTransform(object, TweenKind::Move, TweenChannel::WorldPosition, 7, position, seconds, true, "MoveFrom");
 }
 TweenHandle Tween::MoveLocalFrom(TweenObject object, const glm::vec3& position, float seconds) {
-    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, 7, position, seconds, true, "MoveLocalFrom");
+    return MakeTransform(object, TweenKind::Move, TweenChannel::LocalPosition, 7, position, seconds, true,
+                         "MoveLocalFrom");
 }
 
 TweenHandle Tween::RotateTo(TweenObject object, const glm::vec3& euler, float seconds) {
     return MakeTransform(object, TweenKind::Rotate, TweenChannel::WorldEuler, 7, euler, seconds, false, "RotateTo");
 }
 TweenHandle Tween::RotateTo(TweenObject object, Axis axis, float degrees, float seconds) {
-    return MakeTransform(object, TweenKind::Rotate, TweenChannel::WorldEuler, AxisBits(axis), glm::vec3(degrees), seconds,
-                         false, "RotateTo");
+    return MakeTransform(object, TweenKind::Rotate, TweenChannel::WorldEuler, AxisBits(axis), glm::vec3(degrees),
+                         seconds, false, "RotateTo");
 }
 TweenHandle Tween::RotateLocalTo(TweenObject object, const glm::vec3& euler, float seconds) {
-    return MakeTransform(object, TweenKind::Rotate, TweenChannel::LocalEuler, 7, euler, seconds, false, "RotateLocalTo");
+    return MakeTransform(object, TweenKind::Rotate, TweenChannel::LocalEuler, 7, euler, seconds, false,
+                         "RotateLocalTo");
 }
 TweenHandle Tween::RotateLocalTo(TweenObject object, Axis axis, float degrees, float seconds) {
-    return MakeTransform(object, TweenKind::Rotate, TweenChannel::LocalEuler, AxisBits(axis), glm::vec3(degrees), seconds,
-                         false, "RotateLocalTo");
+    return MakeTransform(object, TweenKind::Rotate, TweenChannel::LocalEuler, AxisBits(axis), glm::vec3(degrees),
+                         seconds, false, "RotateLocalTo");
 }
 
 TweenHandle Tween::ScaleTo(TweenObject object, const glm::vec3& scale, float seconds) {

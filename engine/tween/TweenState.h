@@ -44,7 +44,7 @@ struct TweenState {
     TweenStatus status = TweenStatus::Pending;
     TweenKind kind = TweenKind::Value;
     TweenChannel channel = TweenChannel::Value;
-    uint8_t axes = 7;       // bit 0 x, bit 1 y, bit 2 z: the components a transform tween writes
+    uint8_t axes = 7;        // bit 0 x, bit 1 y, bit 2 z: the components a transform tween writes
     bool fromTween = false;  // runs from the given value back to the value read at the start
     bool realtime = false;
     bool started = false;

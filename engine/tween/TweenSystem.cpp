@@ -9,7 +9,9 @@ namespace eng {
 namespace {
 constexpr double kClockEpsilon = 1e-7;
 
-bool IsTransform(TweenKind kind) { return kind == TweenKind::Move || kind == TweenKind::Rotate || kind == TweenKind::Scale; }
+bool IsTransform(TweenKind kind) {
+    return kind == TweenKind::Move || kind == TweenKind::Rotate || kind == TweenKind::Scale;
+}
 
 glm::vec3 Masked(glm::vec3 base, const glm::vec3& with, uint8_t axes) {
     for (int i = 0; i < 3; ++i) {
@@ -52,8 +54,10 @@ void TweenCallback::Fire(const Arg& arg, Handle who) const {
     Object* o = HandleTable::Resolve(target);
     if (!o) return;  // the receiver went first: nothing to tell
     GuardTween(who, [&] {
-        if (auto* c = dynamic_cast<Component*>(o)) CallMethod(*c, method, arg);
-        else if (auto* g = dynamic_cast<GameObject*>(o)) SendMessage(*g, method, arg);
+        if (auto* c = dynamic_cast<Component*>(o))
+            CallMethod(*c, method, arg);
+        else if (auto* g = dynamic_cast<GameObject*>(o))
+            SendMessage(*g, method, arg);
     });
 }
 
@@ -128,8 +132,10 @@ void TweenSystem::Step() {
             continue;
         }
         if (s.createdFrame != t.frameCount) s.elapsed += s.realtime ? t.unscaledDelta : t.delta;
-        if (s.kind == TweenKind::Sequence) DriveSequence(s);
-        else Drive(s);
+        if (s.kind == TweenKind::Sequence)
+            DriveSequence(s);
+        else
+            Drive(s);
     }
     Compact();
 }
@@ -211,8 +217,10 @@ bool TweenSystem::Begin(TweenState& s) {
 void TweenSystem::Apply(TweenState& s, float progress) {
     float eased = EaseValue(s.ease, progress);
     glm::vec4 v = s.start + (s.end - s.start) * eased;
-    if (eased == 1.0f) v = s.end;  // land exactly on the target
-    else if (eased == 0.0f) v = s.start;
+    if (eased == 1.0f)
+        v = s.end;  // land exactly on the target
+    else if (eased == 0.0f)
+        v = s.start;
     Write(s, v);
     if (s.onValue) GuardTween(s.owner, [&] { s.onValue(v); });
     if (!s.onUpdate.Empty()) s.onUpdate.Fire(Arg(v.x), s.owner);

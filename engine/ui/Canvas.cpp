@@ -55,14 +55,15 @@ bool Canvas::IsRoot() const {
 
 float Canvas::ScaleFactor() const {
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f) return std::min(w / kReferenceWidth, h / kReferenceHeight);
+    if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f)
+        return std::min(w / kReferenceWidth, h / kReferenceHeight);
     return std::min(w / ReferenceResolution.x, h / ReferenceResolution.y);
 }
 
 void Canvas::PlaceOnScreen() {
     if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f) {
-        Log::Error(Str(Owner().Path(), ": canvas reference resolution ", ReferenceResolution.x, "x", ReferenceResolution.y,
-                       " is not positive; using 1080x1920"));
+        Log::Error(Str(Owner().Path(), ": canvas reference resolution ", ReferenceResolution.x, "x",
+                       ReferenceResolution.y, " is not positive; using 1080x1920"));
         ReferenceResolution = {kReferenceWidth, kReferenceHeight};
     }
     GameObject& o = Owner();

@@ -40,8 +40,10 @@ void Walk(GameObject& object, RectTransform* parent, std::optional<ScreenRect> c
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (rect) {
         Canvas* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->Enabled() && canvas->IsRoot()) canvas->PlaceOnScreen();
-        else rect->LayoutIn(parent);
+        if (canvas && canvas->Enabled() && canvas->IsRoot())
+            canvas->PlaceOnScreen();
+        else
+            rect->LayoutIn(parent);
         glm::mat3 toScreen = rect->LocalToScreen();
         for (const auto& c : object.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());

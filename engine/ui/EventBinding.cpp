@@ -50,8 +50,9 @@ void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object
             }
         }
         if (!found) {
-            Log::Error(Str(owner.DebugName(), ": ", event, " binding ", i, " wants ", b.Component, ".", b.Method, " but ",
-                           target->Path(), " has no ", b.Component, "; add the component or fix the class name"));
+            Log::Error(Str(owner.DebugName(), ": ", event, " binding ", i, " wants ", b.Component, ".", b.Method,
+                           " but ", target->Path(), " has no ", b.Component,
+                           "; add the component or fix the class name"));
             continue;
         }
         CallMethod(*found, b.Method, b.ToArg());

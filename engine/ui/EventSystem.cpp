@@ -32,7 +32,8 @@ GameObject* FindHandler(GameObject* o) {
 // The object that takes a press: the nearest that handles down, up or click.
 GameObject* PressTarget(GameObject* o) {
     for (; o; o = o->Parent()) {
-        if (Handles<IPointerDownHandler>(*o) || Handles<IPointerUpHandler>(*o) || Handles<IPointerClickHandler>(*o)) return o;
+        if (Handles<IPointerDownHandler>(*o) || Handles<IPointerUpHandler>(*o) || Handles<IPointerClickHandler>(*o))
+            return o;
     }
     return nullptr;
 }
@@ -127,7 +128,8 @@ void EventSystem::Hover(int id, Pointer& p, const Hit& hit) {
     for (GameObject* o : now) p.hovered.emplace_back(o);
     PointerEvent e = MakeEvent(id, p, glm::vec2(0.0f), hit);
     for (GameObject* o : before) {
-        if (!Contains(now, o)) Send<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+        if (!Contains(now, o))
+            Send<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
     }
     for (GameObject* o : now) {
         if (!Contains(before, o))
@@ -170,7 +172,8 @@ void EventSystem::Release(int id, Pointer& p, const Hit& hit, bool cancelled) {
     p.press.Reset();
     p.drag.Reset();
     if (press) Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (click) Send<IPointerClickHandler>(press, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (click)
+        Send<IPointerClickHandler>(press, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (drag) Send<IEndDragHandler>(drag, "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(e); });
 }
 
@@ -192,7 +195,8 @@ void EventSystem::Move(int id, Pointer& p, glm::vec2 delta, const Hit& hit) {
             // The drag belongs to something else (a list around a button): the button lets go.
             p.eligibleForClick = false;
             p.press.Reset();
-            if (press) Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(begin); });
+            if (press)
+                Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(begin); });
         }
     }
     PointerEvent e = MakeEvent(id, p, delta, hit);
@@ -264,8 +268,10 @@ void EventSystem::Step() {
     }
     std::erase_if(pointers_, [](const auto& entry) { return !entry.second.present && !entry.second.pressed; });
     if (InputField* field = Focused()) {
-        if (!field->IsActiveAndEnabled()) SetFocus(nullptr);
-        else field->ApplyTyped(input.Text());
+        if (!field->IsActiveAndEnabled())
+            SetFocus(nullptr);
+        else
+            field->ApplyTyped(input.Text());
     }
 }
 

@@ -12,9 +12,9 @@ namespace eng {
 class GameObject;
 
 struct PointerEvent {
-    int pointerId = 0;             // the touch id; 0 is the mouse
-    glm::vec2 position{0.0f};      // window pixels, origin bottom left, y up
-    glm::vec2 delta{0.0f};         // movement since the last event of this pointer (this frame's, for drags)
+    int pointerId = 0;         // the touch id; 0 is the mouse
+    glm::vec2 position{0.0f};  // window pixels, origin bottom left, y up
+    glm::vec2 delta{0.0f};     // movement since the last event of this pointer (this frame's, for drags)
     glm::vec2 pressPosition{0.0f};
     // Where the pointer's ray meets what is under it: an element's plane in window pixels, or the
     // point on a 3D collider. Unset when nothing is under the pointer.

@@ -73,8 +73,10 @@ void RectTransform::Refresh() {
     RectTransform* parent = nullptr;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         RectTransform* rt = *it;
-        if (Canvas* c = rt->Owner().GetComponent<Canvas>(); c && c->IsRoot()) c->PlaceOnScreen();
-        else rt->LayoutIn(parent);
+        if (Canvas* c = rt->Owner().GetComponent<Canvas>(); c && c->IsRoot())
+            c->PlaceOnScreen();
+        else
+            rt->LayoutIn(parent);
         parent = rt;
     }
 }

@@ -7,10 +7,12 @@
 namespace eng {
 
 namespace {
-const bool kFillMethodNames = RegisterEnumNames<FillMethod>(
-    "FillMethod", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Radial360", 3}});
+const bool kFillMethodNames =
+    RegisterEnumNames<FillMethod>("FillMethod", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Radial360", 3}});
 }  // namespace
 
-void UiImage::SetFillAmount(float amount) { FillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void UiImage::SetFillAmount(float amount) {
+    FillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace eng

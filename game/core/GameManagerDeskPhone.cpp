@@ -33,8 +33,8 @@ void GameManager::ShowMobilePhoneStatus(int Index, int Count) {
         return;
     }
     auto* ringing = phone->GetComponent<eng::Animator>();
-    const bool left = slot >= 0 && slot < static_cast<int>(MobilePhoneAppsDataStore.size()) &&
-                      MobilePhoneAppsDataStore[slot] < Count;
+    const bool left =
+        slot >= 0 && slot < static_cast<int>(MobilePhoneAppsDataStore.size()) && MobilePhoneAppsDataStore[slot] < Count;
     if (ringing) ringing->SetEnabled(left);
     if (eng::GameObject* icon = slot >= 0 ? phone->Child(slot) : nullptr) {
         icon->SetActive(left);

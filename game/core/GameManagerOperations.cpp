@@ -56,7 +56,9 @@ void GameManager::InitialCameraAngle() {
     if (chapter > 3) return;
     eng::GameObject* from = SceneObject(UpgradePosition, "UpgradePosition");
     if (!from) return;
-    eng::Tween::MoveFrom(camera, from->Position(), 1.5f).SetEase(eng::Ease::Linear).OnComplete(*this, "CameraTweenComp");
+    eng::Tween::MoveFrom(camera, from->Position(), 1.5f)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete(*this, "CameraTweenComp");
     camera->SetEuler(from->Euler());
     eng::Tween::RotateTo(camera, marker.Euler(), 1.5f).SetEase(eng::Ease::Linear);
 }

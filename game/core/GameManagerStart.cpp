@@ -104,7 +104,8 @@ void GameManager::OnDisable() {
 
 void GameManager::Start() {
     if (!LoadLevelsOrderData::Instance) {
-        eng::Log::Error("GameManager: no LoadLevelsOrderData in the scene; the level order is empty, so no level loads");
+        eng::Log::Error(
+            "GameManager: no LoadLevelsOrderData in the scene; the level order is empty, so no level loads");
     }
     AllLevels = ObjectList(LevelOrder().size());
     if (UIManager::Instance) {
@@ -161,7 +162,8 @@ void GameManager::LoadLevel() {
         PlayerPromotionIndex < static_cast<int>(PlayerPromotionName.size())) {
         PromotionFillValue = 0;
         SaveGameData();
-        if (eng::GameObject* promotion = SceneObject(PromotionAnimation, "PromotionAnimation")) promotion->SetActive(true);
+        if (eng::GameObject* promotion = SceneObject(PromotionAnimation, "PromotionAnimation"))
+            promotion->SetActive(true);
         if (eng::GameObject* camera = SceneObject(CameraReff, "CameraReff")) camera->SetActive(false);
         if (UIManager::Instance) UIManager::Instance->SetPageActive(UIManager::kHudPage, false);
         eng::Log::Info("ShowPromotion Animation Here------------------------");
@@ -200,16 +202,21 @@ void GameManager::LoadLevel() {
 int GameManager::LoadedLevelNumber() const { return LevelReff ? loadedLevelNumber_ : -1; }
 
 void GameManager::ShowLockButtons() {
-    const bool shown[4] = {TotalLevelsPlayed >= 4, TotalLevelsPlayed >= 9, TotalLevelsPlayed < 4, TotalLevelsPlayed < 9};
+    const bool shown[4] = {TotalLevelsPlayed >= 4, TotalLevelsPlayed >= 9, TotalLevelsPlayed < 4,
+                           TotalLevelsPlayed < 9};
     for (int i = 0; i < 4; ++i) {
         eng::GameObject* button = i < static_cast<int>(LockButtons.size()) ? LockButtons[i].Get() : nullptr;
-        if (button) button->SetActive(shown[i]);
-        else eng::Log::Warning(eng::Str("GameManager: `LockButtons` has no object ", i, "; its lock state is not shown"));
+        if (button)
+            button->SetActive(shown[i]);
+        else
+            eng::Log::Warning(
+                eng::Str("GameManager: `LockButtons` has no object ", i, "; its lock state is not shown"));
     }
 }
 
 void GameManager::CheckAndSkipTriviaLevel() {
-    if (std::find(std::begin(kTriviaPositions), std::end(kTriviaPositions), CurrentLevel) == std::end(kTriviaPositions)) {
+    if (std::find(std::begin(kTriviaPositions), std::end(kTriviaPositions), CurrentLevel) ==
+        std::end(kTriviaPositions)) {
         return;
     }
     using Analytics = MyAnalyticsManager;
@@ -231,8 +238,11 @@ void GameManager::CheckAndSkipTriviaLevel() {
 
 void GameManager::AddToPlayingChapterBar() {
     const int chapter = StoryLevelPlayingIndex - 1;
-    if (chapter >= 0 && chapter < static_cast<int>(StoryFillBarStatus.size())) ++StoryFillBarStatus[chapter];
-    else eng::Log::Warning(eng::Str("GameManager: `StoryLevelPlayingIndex` ", StoryLevelPlayingIndex, " names no chapter bar"));
+    if (chapter >= 0 && chapter < static_cast<int>(StoryFillBarStatus.size()))
+        ++StoryFillBarStatus[chapter];
+    else
+        eng::Log::Warning(
+            eng::Str("GameManager: `StoryLevelPlayingIndex` ", StoryLevelPlayingIndex, " names no chapter bar"));
 }
 
 void GameManager::UnlockCharactersAndOrnaments() {
@@ -266,8 +276,9 @@ void GameManager::ShowSelectedCharacter() {
     if (eng::GameObject* rig = SceneObject(PlayerParentReff, "PlayerParentReff")) {
         PlayerCharacter* player = rig->GetComponentInChildren<PlayerCharacter>(true);
         if (!player || !player->PlayerAninReff) {
-            eng::Log::Warning(eng::Str("GameManager: the player rig ", rig->Path(),
-                                       " has no PlayerCharacter with `PlayerAninReff`; the player's animator is not set"));
+            eng::Log::Warning(
+                eng::Str("GameManager: the player rig ", rig->Path(),
+                         " has no PlayerCharacter with `PlayerAninReff`; the player's animator is not set"));
         } else {
             PlayerAnimReff = player->PlayerAninReff;
             PlayerAnimReff->Owner().SetActive(true);
@@ -277,8 +288,9 @@ void GameManager::ShowSelectedCharacter() {
     if (eng::GameObject* rig = SceneObject(BossParentReff, "BossParentReff")) {
         BossCharacterScript* boss = rig->GetComponentInChildren<BossCharacterScript>(true);
         if (!boss || !boss->BossAninReff) {
-            eng::Log::Warning(eng::Str("GameManager: the boss rig ", rig->Path(),
-                                       " has no BossCharacterScript with `BossAninReff`; the boss's animator is not set"));
+            eng::Log::Warning(
+                eng::Str("GameManager: the boss rig ", rig->Path(),
+                         " has no BossCharacterScript with `BossAninReff`; the boss's animator is not set"));
         } else {
             BossAnimReff = boss->BossAninReff;
             BossAnimReff->Owner().SetActive(true);
@@ -295,19 +307,24 @@ void GameManager::CallNextStoryifDone() {
         return chapter < static_cast<int>(starts.size()) && CurrentLevel == starts[chapter];
     };
     int chapter = 0;
-    if (startsAt(0)) chapter = 1;
-    else if (startsAt(1)) chapter = 2;
-    else if (startsAt(2)) chapter = 3;
-    else if (startsAt(3)) chapter = 4;
-    else if (CurrentLevel > static_cast<int>(AllLevels.size()) - 1) chapter = 5;
+    if (startsAt(0))
+        chapter = 1;
+    else if (startsAt(1))
+        chapter = 2;
+    else if (startsAt(2))
+        chapter = 3;
+    else if (startsAt(3))
+        chapter = 4;
+    else if (CurrentLevel > static_cast<int>(AllLevels.size()) - 1)
+        chapter = 5;
 
     if (chapter > 0) {
         eng::Log::Info(eng::Str("*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-* Show Story ", chapter));
         ShowDirectStory = true;
         if (chapter >= 2) SetEntry(StoryLockUnlockStatus, chapter - 2, 2, "StoryLockUnlockStatus");
         StoryLevelPlayingIndex = chapter;
-        const bool locked = chapter - 1 < static_cast<int>(StoryLockUnlockStatus.size()) &&
-                            StoryLockUnlockStatus[chapter - 1] == 0;
+        const bool locked =
+            chapter - 1 < static_cast<int>(StoryLockUnlockStatus.size()) && StoryLockUnlockStatus[chapter - 1] == 0;
         if (locked) {
             eng::Log::Info(eng::Str("*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-* Unlock Story ", chapter));
             StoryLockAnimIndex = chapter;
@@ -334,8 +351,10 @@ void GameManager::JustIncreaseLevel() {
 }
 
 void GameManager::showBossStoryBoard() {
-    if (UIManager::Instance) UIManager::Instance->SetPageActive(UIManager::kStoryMapPage, true);
-    else eng::Log::Warning("GameManager: no UIManager in the scene; the story map is not shown");
+    if (UIManager::Instance)
+        UIManager::Instance->SetPageActive(UIManager::kStoryMapPage, true);
+    else
+        eng::Log::Warning("GameManager: no UIManager in the scene; the story map is not shown");
     if (PromotionAnimation) PromotionAnimation->SetActive(false);
 }
 

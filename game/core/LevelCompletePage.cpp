@@ -77,8 +77,10 @@ void LevelCompletePage::OnEnable() {
         const bool beforeFirstChapter =
             !gm.StartingLevelOfEachStory.empty() && gm.CurrentLevel < gm.StartingLevelOfEachStory[0];
         if (beforeFirstChapter && StripCoins) StripCoins->SetLocalPosition({0.0f, -10.0f, 0.0f});
-        if (gm.CurrentLevel > 6) IncreasePA_Promotion();
-        else SetActiveIfSet(PromitionFillParent, false);
+        if (gm.CurrentLevel > 6)
+            IncreasePA_Promotion();
+        else
+            SetActiveIfSet(PromitionFillParent, false);
         gm.IncreaseLevel();
         StoryLineHandle();
         IncreaseValues_GoodBadPA();
@@ -195,8 +197,10 @@ void LevelCompletePage::SameLevel_VideoSuccess() {
     gm.DecreaseTriviaBarPercentage();
     gm.ShowDirectStory = false;
     gm.SaveGameData();
-    if (Completed_GoodPA) gm.AnglePAFillValue -= IncreasedPA_value;
-    else gm.SavagePAFillValue -= IncreasedPA_value;
+    if (Completed_GoodPA)
+        gm.AnglePAFillValue -= IncreasedPA_value;
+    else
+        gm.SavagePAFillValue -= IncreasedPA_value;
     gm.PromotionFillValue -= gm.PromoteVal;
     if (gm.PromotionFillValue < 0) gm.PromotionFillValue = 0;
     // The reload lands after this handler: the save below reaches the next scene.

@@ -141,8 +141,10 @@ void LevelCompletePage::IncreaseValues_GoodBadPA() {
             accessory = true;
             AngleSavageClaim::ShowAngleDevilIndex = angel ? 1 : 2;
         } else if (!outfitOwned) {
-            if (outfit < static_cast<int>(gm.UnlockedCharacters.size())) gm.UnlockedCharacters[outfit] = 1;
-            else eng::Log::Warning(eng::Str("LevelCompletePage: `UnlockedCharacters` has no entry ", outfit));
+            if (outfit < static_cast<int>(gm.UnlockedCharacters.size()))
+                gm.UnlockedCharacters[outfit] = 1;
+            else
+                eng::Log::Warning(eng::Str("LevelCompletePage: `UnlockedCharacters` has no entry ", outfit));
             gm.CharacterSelected = outfit + 1;
             AngleSavageClaim::ShowAngleDevilIndex = angel ? 3 : 4;
         } else {

@@ -20,13 +20,20 @@ const bool kReset = eng::Statics::OnReset([] {
     LevelController::RumMiniGameCompleted = false;
 });
 
-const bool kEnumNames =
-    eng::RegisterEnumNames<MidPointObject>("MidPointObject", {{"None", 0}, {"Closet", 1}, {"HairStyle", 2},
-                                                              {"OfficeUpgrade", 3}, {"PersonalityTest", 4},
-                                                              {"Trivia", 5}, {"Jewelry", 6}}) &&
-    eng::RegisterEnumNames<MobileAppActivte>("MobileAppActivte", {{"None", 0}, {"Messages", 1}, {"Dating", 2},
-                                                                  {"VideoCall", 3}, {"Emails", 4}, {"Interview", 5},
-                                                                  {"StockMarket", 6}});
+const bool kEnumNames = eng::RegisterEnumNames<MidPointObject>("MidPointObject", {{"None", 0},
+                                                                                  {"Closet", 1},
+                                                                                  {"HairStyle", 2},
+                                                                                  {"OfficeUpgrade", 3},
+                                                                                  {"PersonalityTest", 4},
+                                                                                  {"Trivia", 5},
+                                                                                  {"Jewelry", 6}}) &&
+                        eng::RegisterEnumNames<MobileAppActivte>("MobileAppActivte", {{"None", 0},
+                                                                                      {"Messages", 1},
+                                                                                      {"Dating", 2},
+                                                                                      {"VideoCall", 3},
+                                                                                      {"Emails", 4},
+                                                                                      {"Interview", 5},
+                                                                                      {"StockMarket", 6}});
 
 eng::GameObject* PhoneParentChild(const GameManager& gm, int index) {
     if (!gm.MobilePhoneRinging3d || !gm.MobilePhoneRinging3d->Parent()) return nullptr;

@@ -11,8 +11,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-enum class MidPointObject { None = 0, Closet = 1, HairStyle = 2, OfficeUpgrade = 3, PersonalityTest = 4, Trivia = 5, Jewelry = 6 };
-enum class MobileAppActivte { None = 0, Messages = 1, Dating = 2, VideoCall = 3, Emails = 4, Interview = 5, StockMarket = 6 };
+enum class MidPointObject {
+    None = 0,
+    Closet = 1,
+    HairStyle = 2,
+    OfficeUpgrade = 3,
+    PersonalityTest = 4,
+    Trivia = 5,
+    Jewelry = 6
+};
+enum class MobileAppActivte {
+    None = 0,
+    Messages = 1,
+    Dating = 2,
+    VideoCall = 3,
+    Emails = 4,
+    Interview = 5,
+    StockMarket = 6
+};
 
 class LevelController : public eng::Behaviour {
 public:
@@ -46,7 +62,7 @@ private:
     bool playBegan_ = false;
 
     ENG_REFLECT(LevelController, eng::Behaviour,
-        ENG_FIELDS(RunMiniGameObject, BossCallingUI, TapToStartBtn, MidPointObjectReff, PersinalityTestIndex,
-                   MobileAppActivteReff, AppLevelIndex, ShowMobileOnTable, FlyingRvData),
-        ENG_METHODS(PushTheAnalytics, checkForLockedItems))
+                ENG_FIELDS(RunMiniGameObject, BossCallingUI, TapToStartBtn, MidPointObjectReff, PersinalityTestIndex,
+                           MobileAppActivteReff, AppLevelIndex, ShowMobileOnTable, FlyingRvData),
+                ENG_METHODS(PushTheAnalytics, checkForLockedItems))
 };

@@ -35,8 +35,10 @@ std::vector<int> LoadLevelsOrderData::ParseTable(const std::string& text) {
 
 void LoadLevelsOrderData::Awake() {
     Instance = this;
-    if (GameManager::Instance) GameManager::Instance->SaveGameData();
-    else eng::Log::Error("LoadLevelsOrderData: no GameManager in the scene; the save is not written");
+    if (GameManager::Instance)
+        GameManager::Instance->SaveGameData();
+    else
+        eng::Log::Error("LoadLevelsOrderData: no GameManager in the scene; the save is not written");
     LevelsOrderData = ParseTable(LevelsOrderDataString);
     PrankLevelsOrderData = ParseTable(PrankLevelsOrderDataString);
     CharacterPricesData = ParseTable(CharacterPricesString);

@@ -33,8 +33,9 @@ void PlayerHoldingObjects::ShowSelectedHairAndOrnament() {
     ShowOneOf(HairStyles, gm.HairSelected, "HairStyles", Owner());
     ShowOneOf(OrnamentsWearing, gm.OrnamentSelected, "OrnamentsWearing", Owner());
     // The ear-rings follow ornaments 1 and 3 as the scene shows them, parents included.
-    auto visible = [&](size_t i) { return i < OrnamentsWearing.size() && OrnamentsWearing[i] &&
-                                          OrnamentsWearing[i]->ActiveInHierarchy(); };
+    auto visible = [&](size_t i) {
+        return i < OrnamentsWearing.size() && OrnamentsWearing[i] && OrnamentsWearing[i]->ActiveInHierarchy();
+    };
     Show(EarRings_1, visible(0));
     Show(EarRings_2, visible(2));
     if (gm.AngleRingEquiped) {

@@ -31,7 +31,8 @@ Decoded Decode(const eng::FileBytes& file) {
     if (!read) {
         out.problem = read.Describe();
     } else if (read.record->className != GameData::kClassName) {
-        out.problem = eng::Str("its root object is of class '", read.record->className, "', not ", GameData::kClassName);
+        out.problem =
+            eng::Str("its root object is of class '", read.record->className, "', not ", GameData::kClassName);
     } else {
         out.data = GameData::FromRecord(*read.record, &out.mended);
     }
@@ -52,7 +53,8 @@ bool SaveData::SaveGameData(const GameData& data) {
     try {
         return eng::SafeFile::Write(SavePath(), eng::WriteNrbf(data.ToRecord()));
     } catch (const std::exception& e) {
-        eng::Log::Error(eng::Str("Could not save ", SavePath().string(), ": ", e.what(), "; the previous save is kept"));
+        eng::Log::Error(
+            eng::Str("Could not save ", SavePath().string(), ": ", e.what(), "; the previous save is kept"));
         return false;
     }
 }
@@ -69,16 +71,16 @@ std::optional<GameData> SaveData::LoadData() {
                 eng::Log::Info(eng::Str("File not Found ", path.string()));
                 return std::nullopt;
             }
-            eng::Log::Warning(eng::Str("Save file ", path.string(), " missing; went on from the backup ",
-                                       backupPath.string()));
+            eng::Log::Warning(
+                eng::Str("Save file ", path.string(), " missing; went on from the backup ", backupPath.string()));
             SaveGameData(*backup.data);
             return backup.data;
         }
         Decoded save = Decode(file);
         if (save.data) {
             if (!save.mended.empty()) {
-                eng::Log::Warning(eng::Str("Save file ", path.string(), ": kept new-game values where it did not fit: ",
-                                           Joined(save.mended)));
+                eng::Log::Warning(eng::Str("Save file ", path.string(),
+                                           ": kept new-game values where it did not fit: ", Joined(save.mended)));
             }
             return save.data;
         }
@@ -87,14 +89,14 @@ std::optional<GameData> SaveData::LoadData() {
         const std::optional<std::filesystem::path> aside = eng::SafeFile::SetAside(path, "bad");
         const eng::FileBytes backupFile = eng::SafeFile::Read(backupPath, kMaxFileBytes);
         Decoded backup = backupFile.status == eng::ReadStatus::Missing ? Decoded{} : Decode(backupFile);
-        eng::Log::Error(eng::Str(
-            "Save file ", path.string(), " unreadable (", save.problem, "); ",
-            aside ? eng::Str("kept aside as ", aside->string()) : std::string("could not set it aside"), "; ",
-            backup.data ? eng::Str("went on from the backup ", backupPath.string())
-                        : eng::Str(backupFile.status == eng::ReadStatus::Missing
-                                       ? std::string("no backup")
-                                       : eng::Str("the backup is unreadable too (", backup.problem, ")"),
-                                   "; starting a new game")));
+        eng::Log::Error(
+            eng::Str("Save file ", path.string(), " unreadable (", save.problem, "); ",
+                     aside ? eng::Str("kept aside as ", aside->string()) : std::string("could not set it aside"), "; ",
+                     backup.data ? eng::Str("went on from the backup ", backupPath.string())
+                                 : eng::Str(backupFile.status == eng::ReadStatus::Missing
+                                                ? std::string("no backup")
+                                                : eng::Str("the backup is unreadable too (", backup.problem, ")"),
+                                            "; starting a new game")));
         if (!backup.data) return std::nullopt;
         // The restored record goes back in place at once, so a crash now cannot lose it.
         SaveGameData(*backup.data);

@@ -21,7 +21,8 @@ void ShowHairAndOrnaments::ShowSelectedHairAndOrnament() {
             eng::Log::Error(eng::Str(Owner().Path(), ": HairSelected ", gm.HairSelected, " has no hairstyle (",
                                      HairStyleobjects->ChildCount(), ")"));
         }
-        if (EyebrowObjects && hair >= 0 && hair < EyebrowObjects->ChildCount()) EyebrowObjects->Child(hair)->SetActive(true);
+        if (EyebrowObjects && hair >= 0 && hair < EyebrowObjects->ChildCount())
+            EyebrowObjects->Child(hair)->SetActive(true);
     }
     ShowOneOf(OrnamentsWearing, gm.OrnamentSelected, "OrnamentsWearing", Owner());
 }

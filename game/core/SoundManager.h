@@ -11,8 +11,8 @@ public:
     using Source = eng::Ref<SoundSource>;
     static eng::Ref<SoundManager> Instance;
 
-    Source LevelComplete, LevelFail, PlayArea, ButtonSound, TargetPageSound, Collected, MassageSound,
-        BossSpeakSound_1, BossSpeakSound_2, Damage, CarHitSound;
+    Source LevelComplete, LevelFail, PlayArea, ButtonSound, TargetPageSound, Collected, MassageSound, BossSpeakSound_1,
+        BossSpeakSound_2, Damage, CarHitSound;
 
     void Awake() override;
     void ButtonSound_play();
@@ -32,9 +32,9 @@ public:
     ENG_REFLECT(SoundManager, eng::Behaviour,
                 ENG_FIELDS(LevelComplete, LevelFail, PlayArea, ButtonSound, TargetPageSound, Collected, MassageSound,
                            BossSpeakSound_1, BossSpeakSound_2, Damage, CarHitSound),
-                ENG_METHODS(ButtonSound_play, CarHitSound_play, JustVibrate, TargetPageSound_play,
-                            LevelComplete_play, LevelFail_play, PlayArea_play, PlayArea_Stop, Collected_Play,
-                            MassageSound_Play, BossSpeakPlay, BossSpeakStop, Damage_play))
+                ENG_METHODS(ButtonSound_play, CarHitSound_play, JustVibrate, TargetPageSound_play, LevelComplete_play,
+                            LevelFail_play, PlayArea_play, PlayArea_Stop, Collected_Play, MassageSound_Play,
+                            BossSpeakPlay, BossSpeakStop, Damage_play))
 
 private:
     void Play(const Source& source, const char* field);

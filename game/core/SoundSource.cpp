@@ -6,8 +6,8 @@
 #include "engine/core/Reflect.h"
 
 namespace {
-[[maybe_unused]] const bool kWaveNames = eng::RegisterEnumNames<eng::Waveform>(
-    "Waveform", {{"Sine", 0}, {"Square", 1}, {"Triangle", 2}, {"Sawtooth", 3}});
+[[maybe_unused]] const bool kWaveNames =
+    eng::RegisterEnumNames<eng::Waveform>("Waveform", {{"Sine", 0}, {"Square", 1}, {"Triangle", 2}, {"Sawtooth", 3}});
 
 // The game scene loads again after every level, with the same sounds: make each tone once.
 std::shared_ptr<const eng::AudioClip> ToneOnce(float frequency, float seconds, eng::Waveform wave) {

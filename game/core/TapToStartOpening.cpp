@@ -21,7 +21,8 @@ void TapToStartOpening::ShowTapToStart() {
     if (LevelController::Instance && LevelController::Instance->TapToStartBtn) {
         LevelController::Instance->TapToStartBtn->SetActive(true);
     }
-    if (GameManager::Instance && GameManager::Instance->UpgradeButtons) GameManager::Instance->UpgradeButtons->SetActive(true);
+    if (GameManager::Instance && GameManager::Instance->UpgradeButtons)
+        GameManager::Instance->UpgradeButtons->SetActive(true);
 }
 
 void TapToStartOpening::HideTapToStart() {
@@ -29,7 +30,8 @@ void TapToStartOpening::HideTapToStart() {
     if (LevelController::Instance && LevelController::Instance->TapToStartBtn) {
         LevelController::Instance->TapToStartBtn->SetActive(false);
     }
-    if (GameManager::Instance && GameManager::Instance->UpgradeButtons) GameManager::Instance->UpgradeButtons->SetActive(false);
+    if (GameManager::Instance && GameManager::Instance->UpgradeButtons)
+        GameManager::Instance->UpgradeButtons->SetActive(false);
 }
 
 void TapToStartOpening::TapToStartClick(eng::Component& level, eng::Task firstSequence) {

@@ -58,10 +58,10 @@ public:
     void SetPageActive(int index, bool active);
 
     ENG_REFLECT(UIManager, eng::Behaviour, ENG_FIELDS(AllPages, DayImage, DayText),
-                ENG_METHODS(HideAllPages, ShowIngamePage, ShowTargetPage, ShowPausePage, HidePausePage,
-                            UpdateDayText, ShowLevelCompletePage, ShowLevelFailPage, ShowLC, ShowLF,
-                            ShowLevelFailTrivia, SkipButtonClicked, SkipYesButtonClick, SkipLevel_VideoSuccess,
-                            SkipNoButtonClick, ShowOfficeUpgradeFooter, UpgradeSetBackClick))
+                ENG_METHODS(HideAllPages, ShowIngamePage, ShowTargetPage, ShowPausePage, HidePausePage, UpdateDayText,
+                            ShowLevelCompletePage, ShowLevelFailPage, ShowLC, ShowLF, ShowLevelFailTrivia,
+                            SkipButtonClicked, SkipYesButtonClick, SkipLevel_VideoSuccess, SkipNoButtonClick,
+                            ShowOfficeUpgradeFooter, UpgradeSetBackClick))
 
 private:
     // The shared tail of a won or lost level end, past the one-end-per-level guard.

@@ -257,7 +257,8 @@ std::vector<std::string> PlayHarness::LogLines(eng::LogLevel level) const {
 
 std::string PlayHarness::LogText() const {
     std::string out;
-    for (const eng::LogEntry& e : eng::Log::Entries()) out += eng::Str(eng::Log::LevelName(e.level), ": ", e.text, "\n");
+    for (const eng::LogEntry& e : eng::Log::Entries())
+        out += eng::Str(eng::Log::LevelName(e.level), ": ", e.text, "\n");
     return out;
 }
 

@@ -36,9 +36,8 @@ struct PlayOptions {
     std::optional<std::string> saveBytes;  // or these bytes as the save file (damaged saves)
     std::string contentRoot;               // empty: the game's own content folder
     double frameTime = 1.0 / 60.0;
-    bool loadGame = true;                  // false: boot only; call LoadGame() when ready
+    bool loadGame = true;  // false: boot only; call LoadGame() when ready
 };
-
 
 class PlayHarness {
 public:

@@ -13,8 +13,8 @@ void AndroidMobileNotification::RegisterNotification() {
     // Subscribed once, however often this runs.
     if (receivedToken_) service.UnsubscribeReceived(receivedToken_);
     receivedToken_ = service.SubscribeReceived([](const eng::ReceivedNotification& n) {
-        eng::Log::Info(eng::Str("Notification received : ", n.id, "\n", "\n Notification received: ",
-                                "\n .Title: ", n.title, "\n .Body: ", n.text, "\n .Channel: ", n.channel));
+        eng::Log::Info(eng::Str("Notification received : ", n.id, "\n", "\n Notification received: ", "\n .Title: ",
+                                n.title, "\n .Body: ", n.text, "\n .Channel: ", n.channel));
     });
     isInitialized = true;
     isPermissionGranted = true;

@@ -21,7 +21,8 @@ void BackgroundController::Awake() {
     Instance = this;
     eng::DontDestroyOnLoad(Owner());
     if (backgroundImage) rect_ = backgroundImage->GetComponent<eng::RectTransform>();
-    bannerToken_ = eng::Platform::Adverts().SubscribeBannerStatus([this](int height) { ShowBannersBackground(height); });
+    bannerToken_ =
+        eng::Platform::Adverts().SubscribeBannerStatus([this](int height) { ShowBannersBackground(height); });
 }
 
 void BackgroundController::OnDestroy() {

@@ -71,9 +71,12 @@ void GameAnalyticsController::CaptureAppState() {
     const eng::AppInfo& app = eng::Platform::App();
     const std::string key = app.Identifier() + kVersionKeySuffix;
     eng::Settings& settings = eng::Settings::Main();
-    if (!settings.HasKey(key)) AppState = AppStateType::First_Open;
-    else if (SameIgnoringCase(settings.GetString(key), app.Version())) AppState = AppStateType::Normal_Open;
-    else AppState = AppStateType::Version_Update;
+    if (!settings.HasKey(key))
+        AppState = AppStateType::First_Open;
+    else if (SameIgnoringCase(settings.GetString(key), app.Version()))
+        AppState = AppStateType::Normal_Open;
+    else
+        AppState = AppStateType::Version_Update;
     settings.SetString(key, app.Version());
     eng::Log::Info(eng::Str("App state: ", NameOf(AppState)));
 }

@@ -27,17 +27,39 @@ const bool kReset = eng::Statics::OnReset([] {
     MyAdsManager::levelTimer = 0.0f;
 });
 
-constexpr const char* kRvNames[] = {
-    "levelcomplete_multiplier", "levelcomplete_replay", "triviafailed_tryagain", "trivia_completed", "trivia_skip",
-    "level_skip", "closet_midpath", "hairstyle_midpath", "jewellery_midpath", "office_midpath", "dog_midpath",
-    "personality_test_reveal", "pranklevel_skip", "closet_store", "hairstyle_store", "jewellery_store",
-    "office_store", "mobile_chatting", "mobile_dating", "mobile_videocall", "mobile_email", "level_ans_rocket",
-    "level_ans_torture", "customize_boss", "unlock_story", "suspenselevel", "get_bitcoins", "get_testtube",
-    "flying_rv"};
-constexpr const char* kFsNames[] = {"Unknown",        "EuropeanUnion", "USA",           "Level_Completed",
-                                    "Prank_Retry",    "Trivia_Fail",   "Trivia_Success", "Idle_Menu",
-                                    "Idle_Gameplay",  "In_Level_60sec", "Mobile_Apps",  "Store_PlusButton",
-                                    "Store_BackButton"};
+constexpr const char* kRvNames[] = {"levelcomplete_multiplier",
+                                    "levelcomplete_replay",
+                                    "triviafailed_tryagain",
+                                    "trivia_completed",
+                                    "trivia_skip",
+                                    "level_skip",
+                                    "closet_midpath",
+                                    "hairstyle_midpath",
+                                    "jewellery_midpath",
+                                    "office_midpath",
+                                    "dog_midpath",
+                                    "personality_test_reveal",
+                                    "pranklevel_skip",
+                                    "closet_store",
+                                    "hairstyle_store",
+                                    "jewellery_store",
+                                    "office_store",
+                                    "mobile_chatting",
+                                    "mobile_dating",
+                                    "mobile_videocall",
+                                    "mobile_email",
+                                    "level_ans_rocket",
+                                    "level_ans_torture",
+                                    "customize_boss",
+                                    "unlock_story",
+                                    "suspenselevel",
+                                    "get_bitcoins",
+                                    "get_testtube",
+                                    "flying_rv"};
+constexpr const char* kFsNames[] = {
+    "Unknown",         "EuropeanUnion", "USA",           "Level_Completed", "Prank_Retry", "Trivia_Fail",
+    "Trivia_Success",  "Idle_Menu",     "Idle_Gameplay", "In_Level_60sec",  "Mobile_Apps", "Store_PlusButton",
+    "Store_BackButton"};
 constexpr const char* kStateNames[] = {"UNKNOWN", "HOME", "IN_LEVEL", "LEVEL_END", "MIDPATH"};
 
 template <size_t N>
@@ -52,8 +74,7 @@ std::string ErrorText(std::exception_ptr error) {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     return "unknown error";
 }
 
@@ -143,9 +164,8 @@ void MyAdsManager::DisplayInterstitial(FSLocations placement, std::function<void
     try {
         eng::Log::Info(eng::Str("DisplayInterstitial : ", NameOf(placement)));
         const bool shows = eng::Platform::Adverts().ShowInterstitial(
-            NameOf(placement), [request, placement](const eng::AdResult& result) {
-                OnInterstitialResult(request, placement, result);
-            });
+            NameOf(placement),
+            [request, placement](const eng::AdResult& result) { OnInterstitialResult(request, placement, result); });
         if (!shows) {
             eng::Log::Error(eng::Str("Interstitial not shown at ", NameOf(placement)));
             request->RunOnce();
@@ -172,14 +192,16 @@ void MyAdsManager::DisplayRvGiveRewardAndNoAdPopup(RVLocations placement, std::f
             });
             RemoveNoAdPopups();
         } else {
-            if (NoAdsPopupManager::Instance) NoAdsPopupManager::Instance->DisplayNoAdPopup();
-            else eng::Log::Warning("No rewarded video ready, and no NoAdsPopupManager in the scene to say so");
+            if (NoAdsPopupManager::Instance)
+                NoAdsPopupManager::Instance->DisplayNoAdPopup();
+            else
+                eng::Log::Warning("No rewarded video ready, and no NoAdsPopupManager in the scene to say so");
             eng::ServiceCalls::Record("MyAdsManager", "DisplayNoAdPopup()");
         }
     } catch (...) {
         // The service failed before the player could watch: the reward is given (once).
-        eng::Log::Error(eng::Str("DisplayRvGiveRewardAndNoAdPopup ", NameOf(placement), ": ",
-                                 ErrorText(std::current_exception())));
+        eng::Log::Error(
+            eng::Str("DisplayRvGiveRewardAndNoAdPopup ", NameOf(placement), ": ", ErrorText(std::current_exception())));
         try {
             RemoveNoAdPopups();
         } catch (...) {
@@ -219,7 +241,9 @@ void MyAdsManager::OnLevelEnd() {
 
 void MyAdsManager::HidePopupAndResetTimer() {
     AdPopupView* view = GameManager::Instance ? GameManager::Instance->adPopupView.Get() : nullptr;
-    if (view) view->ResetPopup();
-    else eng::Log::Warning("HidePopupAndResetTimer: the game manager has no adPopupView");
+    if (view)
+        view->ResetPopup();
+    else
+        eng::Log::Warning("HidePopupAndResetTimer: the game manager has no adPopupView");
     levelTimer = 0.0f;
 }

@@ -18,8 +18,8 @@ using AM = MyAnalyticsManager;
 const bool kReset = eng::Statics::OnReset([] { MyAnalyticsManager::levelEventData = {}; });
 
 void Record(const char* call, int level, AM::EventMissionType type, AM::EventMissionStartedType startedType) {
-    eng::ServiceCalls::Record("MyAnalyticsManager", eng::Str(call, "(", level, ", ", AM::NameOf(type), ", ",
-                                                             AM::NameOf(startedType), ")"));
+    eng::ServiceCalls::Record("MyAnalyticsManager",
+                              eng::Str(call, "(", level, ", ", AM::NameOf(type), ", ", AM::NameOf(startedType), ")"));
 }
 
 // A report that fails is logged; the level road must go on.
@@ -90,8 +90,10 @@ void MyAnalyticsManager::LogEvent(const std::string& log, const eng::ServicePara
     std::string text = "Analytics Event Log\n\n";
     for (const auto& [key, value] : parameters.entries) {
         text += key + " => ";
-        if (const auto* s = std::get_if<std::string>(&value)) text += *s;
-        else if (const auto* n = std::get_if<int64_t>(&value)) text += std::to_string(*n);
+        if (const auto* s = std::get_if<std::string>(&value))
+            text += *s;
+        else if (const auto* n = std::get_if<int64_t>(&value))
+            text += std::to_string(*n);
         text += "\n";
     }
     eng::Log::Info(log + "\n" + text);
@@ -108,9 +110,8 @@ void MyAnalyticsManager::AnalyticsForLevelStarted(int CurrentLevel, EventMission
         eng::Platform::Publisher().MissionStarted(CurrentLevel, params);
     });
     LogEvent("AnalyticsForLevelStarted", params);
-    Guarded("AnalyticsForLevelStarted", [&] {
-        GameAnalyticsController::LevelBasedProgressionRelated::LogLevelStartEvent(CurrentLevel);
-    });
+    Guarded("AnalyticsForLevelStarted",
+            [&] { GameAnalyticsController::LevelBasedProgressionRelated::LogLevelStartEvent(CurrentLevel); });
 }
 
 void MyAnalyticsManager::Analytics_LevelComplete(int CurrentLevel, EventMissionType eventMissionType,

@@ -41,7 +41,8 @@ public:
         }
     }
 
-    ENG_REFLECT(NotificationContentData, eng::Behaviour, ENG_FIELDS(mobileNotificationManager, notificationDatas), ENG_METHODS())
+    ENG_REFLECT(NotificationContentData, eng::Behaviour, ENG_FIELDS(mobileNotificationManager, notificationDatas),
+                ENG_METHODS())
 
 private:
     eng::Task SetUpReminders();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
 
 struct FirebaseVariables {
     std::string Key;
@@ -33,6 +33,7 @@ public:
     void AfterRemoteConfigFetch() {}
 
     ENG_REFLECT(RemoteConfigVariables, eng::Behaviour,
-                ENG_FIELDS(LevelOrder, PrankLevelOrder, InterstialIntervel, CharacterPrices, OfficeUpgradePrices, RemoteVariables),
+                ENG_FIELDS(LevelOrder, PrankLevelOrder, InterstialIntervel, CharacterPrices, OfficeUpgradePrices,
+                           RemoteVariables),
                 ENG_METHODS())
 };

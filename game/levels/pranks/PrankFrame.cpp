@@ -25,8 +25,8 @@ void LoadController(const eng::Ref<eng::Animator>& animator, const std::string& 
     }
     std::shared_ptr<eng::AnimatorController> controller = eng::Resources::Load<eng::AnimatorController>(path);
     if (!controller) {
-        eng::Log::Error(eng::Str("prank level: no animation controller \"", path, "\"; the ", rig,
-                                 " rig keeps the one it has"));
+        eng::Log::Error(
+            eng::Str("prank level: no animation controller \"", path, "\"; the ", rig, " rig keeps the one it has"));
         return;
     }
     animator->SetController(std::move(controller));
@@ -82,13 +82,17 @@ eng::Task PrankFrame::HideAllOptions(ObjectRef OtherButton, ObjectList OptionsAr
 
 void PrankFrame::Win(int32_t* LevelProgressIndex) {
     if (LevelProgressIndex) *LevelProgressIndex = 0;
-    if (UIManager::Instance) UIManager::Instance->ShowLevelCompletePage();
-    else eng::Log::Error("prank level: no UIManager in the scene; the win is not shown");
+    if (UIManager::Instance)
+        UIManager::Instance->ShowLevelCompletePage();
+    else
+        eng::Log::Error("prank level: no UIManager in the scene; the win is not shown");
 }
 
 void PrankFrame::Lose() {
-    if (UIManager::Instance) UIManager::Instance->ShowLevelFailPage();
-    else eng::Log::Error("prank level: no UIManager in the scene; the loss is not shown");
+    if (UIManager::Instance)
+        UIManager::Instance->ShowLevelFailPage();
+    else
+        eng::Log::Error("prank level: no UIManager in the scene; the loss is not shown");
 }
 
 void PrankFrame::ButtonSound() {

@@ -19,8 +19,8 @@ public:
 
     // Start steps 1-3: `GameManager.PrankLevelPlaying` set, the named controllers loaded into the
     // rigs' animators (an empty path keeps the rig's controller), camera and rigs shown or hidden.
-    static void BeginPrankLevel(const std::string& playerController, const std::string& bossController,
-                                bool showPlayer, bool showBoss, bool showCamera);
+    static void BeginPrankLevel(const std::string& playerController, const std::string& bossController, bool showPlayer,
+                                bool showBoss, bool showCamera);
 
     // The level controller's tap-to-start button (when it has one) and the upgrade buttons shown.
     static void ShowTapToStart();

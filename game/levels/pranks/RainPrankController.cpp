@@ -75,7 +75,8 @@ void RainPrankController::MoveToMarker(const ObjectRef& Target, int Index, float
 
 float RainPrankController::MarkerAngle(int index, int axis) const {
     if (index < 0 || index >= static_cast<int>(AllPositions.size()) || !AllPositions[index]) {
-        eng::Log::Warning(eng::Str("RainPrankController: `AllPositions` has no marker ", index, "; the turn aims at 0"));
+        eng::Log::Warning(
+            eng::Str("RainPrankController: `AllPositions` has no marker ", index, "; the turn aims at 0"));
         return 0.0f;
     }
     return AllPositions[index]->Euler()[axis];

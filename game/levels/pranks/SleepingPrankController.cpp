@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tween.h"
+#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
-#include "game/core/BossHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
 #include "game/levels/pranks/PrankFrame.h"
 

@@ -78,7 +78,8 @@ void IntroController::ShowBubble(int index) {
     if (index >= 0 && index < static_cast<int>(BossSpeakTexts.size()) && BossSpeakTexts[index]) {
         BossSpeakTexts[index]->SetActive(true);
     } else {
-        eng::Log::Warning(eng::Str("IntroController: `BossSpeakTexts` has no bubble ", index, "; the boss says nothing"));
+        eng::Log::Warning(
+            eng::Str("IntroController: `BossSpeakTexts` has no bubble ", index, "; the boss says nothing"));
     }
 }
 
@@ -127,8 +128,10 @@ eng::Task IntroController::StartIntro() {
         gm.PlayerParentReff->SetPosition(AllPositions[2]->Position());
     }
     SetPosRotation(gm.CameraReff, 3);
-    if (!OptionsArray.empty() && OptionsArray[0]) OptionsArray[0]->SetActive(true);
-    else eng::Log::Error("IntroController: `OptionsArray` has no first panel; the intro cannot go on");
+    if (!OptionsArray.empty() && OptionsArray[0])
+        OptionsArray[0]->SetActive(true);
+    else
+        eng::Log::Error("IntroController: `OptionsArray` has no first panel; the intro cannot go on");
 }
 
 eng::Task IntroController::ShowCabinReply() {
@@ -139,8 +142,10 @@ eng::Task IntroController::ShowCabinReply() {
     SetPosRotation(gm.CameraReff, 3);
     SetEquals(gm.BossAnimReff, 5);
     co_await eng::Wait(2.0);
-    if (OptionsArray.size() > 1 && OptionsArray[1]) OptionsArray[1]->SetActive(true);
-    else eng::Log::Error("IntroController: `OptionsArray` has no second panel; the intro cannot go on");
+    if (OptionsArray.size() > 1 && OptionsArray[1])
+        OptionsArray[1]->SetActive(true);
+    else
+        eng::Log::Error("IntroController: `OptionsArray` has no second panel; the intro cannot go on");
 }
 
 eng::Task IntroController::WalkToDesk(int bubble) {

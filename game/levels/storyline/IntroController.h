@@ -40,5 +40,5 @@ private:
     void MoveToMarker(const ObjectRef& Target, int Index, float seconds);
 
     ENG_REFLECT(IntroController, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, BossSpeakTexts),
-        ENG_METHODS(ThanksBtwDoIGetMyOwnCabin, IWillProveYouWrong, YesBoss, StartIntro, ShowCabinReply))
+                ENG_METHODS(ThanksBtwDoIGetMyOwnCabin, IWillProveYouWrong, YesBoss, StartIntro, ShowCabinReply))
 };

@@ -37,9 +37,8 @@ void SetEquals(const eng::Ref<eng::Animator>& animator, int value) {
 
 // Characters, not bytes: UTF-8 continuation bytes are not counted.
 int CountCharacters(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -244,9 +244,12 @@ TEST(AnimatorAssets, BadFilesGiveOneLineNamingTheFileAndTheFault) {
         {R"({"asset": "AnimatorController", "states": []})", "non-empty \"states\""},
         {R"({"asset": "AnimatorController", "states": [{"name": "A", "lenght": 1}]})", "unknown field \"lenght\""},
         {R"({"asset": "AnimatorController", "states": [{"name": "A"}], "default": "B"})", "default state \"B\""},
-        {R"({"asset": "AnimatorController", "states": [{"name": "A"}], "transitions": [{"equals": 1, "to": "C"}]})", "names no state: \"C\""},
-        {R"({"asset": "AnimatorController", "states": [{"name": "A", "clip": {"parts": {"Arm": {"rotation": [[0, 1, 2]]}}}}]})", "[time, x, y, z]"},
-        {R"({"asset": "AnimatorController", "states": [{"name": "A", "clip": {"events": [{"time": 1}]}}]})", "\"method\""},
+        {R"({"asset": "AnimatorController", "states": [{"name": "A"}], "transitions": [{"equals": 1, "to": "C"}]})",
+         "names no state: \"C\""},
+        {R"({"asset": "AnimatorController", "states": [{"name": "A", "clip": {"parts": {"Arm": {"rotation": [[0, 1, 2]]}}}}]})",
+         "[time, x, y, z]"},
+        {R"({"asset": "AnimatorController", "states": [{"name": "A", "clip": {"events": [{"time": 1}]}}]})",
+         "\"method\""},
     };
     for (const Case& c : cases) {
         Log::Clear();

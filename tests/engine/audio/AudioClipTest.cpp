@@ -1,12 +1,12 @@
 // Clips: generated tones and WAV data read in the formats sound files come in.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
@@ -144,7 +144,8 @@ TEST_F(Clips, BrokenWavIsRefusedWithAReason) {
 TEST_F(Clips, LoadWavReadsAFileAndLogsAMissingOne) {
     auto path = std::filesystem::temp_directory_path() / ("clip_test_" + std::to_string(::getpid()) + ".wav");
     auto bytes = WavFile::Encode(AudioClip::Tone(440, 0.1f)->Pcm());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     auto clip = AudioClip::LoadWav(path);
     std::filesystem::remove(path);
     ASSERT_NE(clip, nullptr);

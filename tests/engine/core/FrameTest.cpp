@@ -37,9 +37,9 @@ TEST(Frame, PhasesRunInTheFixedOrder) {
     e.Frame(0.02);  // first frame: Start queues the delayed call and the sequence
     Journal().clear();
     e.Frame(0.02);
-    const std::vector<std::string> expected = {"input", "FixedUpdate", "physics", "physics events", "Update",
-                                               "sequence", "tweens", "animators", "timelines", "LateUpdate",
-                                               "render", "frame end"};
+    const std::vector<std::string> expected = {"input",     "FixedUpdate", "physics", "physics events",
+                                               "Update",    "sequence",    "tweens",  "animators",
+                                               "timelines", "LateUpdate",  "render",  "frame end"};
     EXPECT_EQ(Journal(), expected);
 }
 

@@ -15,7 +15,8 @@ TEST(Lifecycle, AnObjectThatStartsInactiveIsCreatedAtItsFirstActivation) {
     EXPECT_TRUE(Journal().empty());
 
     parent->SetActive(true);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"})) << "creation then enable, inside the call";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}))
+        << "creation then enable, inside the call";
     f.engine.Frame(0.02);
     EXPECT_EQ(IndexOf("r.Start"), 2);
     EXPECT_LT(IndexOf("r.Start"), IndexOf("r.Update"));

@@ -119,8 +119,9 @@ TEST(Fx, ContentSetsEveryFieldByName) {
         {WorldLabel::StaticClass(), {"Text", "Height", "Colour", "Offset"}},
         {SpriteRenderer::StaticClass(), {"Sprite", "Colour", "SortingOrder"}},
         {LineRenderer::StaticClass(), {"Positions", "Width", "Colour", "UseWorldSpace", "CapVertices"}},
-        {ParticleSystem::StaticClass(), {"PlayOnAwake", "Looping", "Duration", "EmissionEnabled", "Rate", "Lifetime",
-                                         "StartSpeed", "StartSize", "StartColour", "GravityModifier"}},
+        {ParticleSystem::StaticClass(),
+         {"PlayOnAwake", "Looping", "Duration", "EmissionEnabled", "Rate", "Lifetime", "StartSpeed", "StartSize",
+          "StartColour", "GravityModifier"}},
     };
     for (const auto& c : classes) {
         ASSERT_NE(ClassRegistry::Find(c.cls.name), nullptr) << c.cls.name;

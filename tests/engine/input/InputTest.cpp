@@ -17,7 +17,10 @@ using namespace eng;
 namespace {
 
 struct InputFixture {
-    InputFixture() { Log::SetEcho(false); Log::Clear(); }
+    InputFixture() {
+        Log::SetEcho(false);
+        Log::Clear();
+    }
     ~InputFixture() { Log::SetEcho(true); }
     void Frame() { engine.Frame(1.0 / 60); }
     Engine engine;
@@ -105,7 +108,7 @@ TEST(Input, TwoTouchesAtOnceKeepTheirIdsAndDeltas) {
 
 TEST(Input, MistakesAreLoggedNotFollowed) {
     InputFixture f;
-    Input::InjectPointerUp({1, 1});   // never went down
+    Input::InjectPointerUp({1, 1});     // never went down
     Input::InjectTouchMove(3, {1, 1});  // a finger that is not down
     Input::InjectPointerDown({2, 2});
     Input::InjectPointerDown({4, 4});  // already down

@@ -32,8 +32,10 @@ TEST(Body, AForceActsForOneStepAndAnImpulseAtOnce) {
         box->Owner().SetEuler(c.euler);
         Rigidbody* rb = f.Body(*box, false);
         rb->Mass = 2.0f;
-        if (c.relative) rb->AddRelativeForce(c.force, c.mode);
-        else rb->AddForce(c.force, c.mode);
+        if (c.relative)
+            rb->AddRelativeForce(c.force, c.mode);
+        else
+            rb->AddForce(c.force, c.mode);
         f.Steps(1);
         EXPECT_NEAR(rb->Velocity().x, c.velocity.x, 1e-4f) << c.label;
         EXPECT_NEAR(rb->Velocity().y, c.velocity.y, 1e-4f) << c.label;
@@ -41,7 +43,8 @@ TEST(Body, AForceActsForOneStepAndAnImpulseAtOnce) {
         glm::vec3 moved = box->Owner().Position();
         EXPECT_NEAR(glm::length(moved), glm::length(c.velocity) * 0.02f, 1e-5f) << c.label << ": moved by v * dt";
         f.Steps(1);
-        EXPECT_NEAR(glm::length(rb->Velocity()), glm::length(c.velocity), 1e-4f) << c.label << ": the force is gone after one step";
+        EXPECT_NEAR(glm::length(rb->Velocity()), glm::length(c.velocity), 1e-4f)
+            << c.label << ": the force is gone after one step";
     }
 }
 
@@ -157,7 +160,7 @@ std::vector<float> RunPile() {
     std::vector<GameObject*> bodies;
     for (int i = 0; i < 12; ++i) {
         glm::vec3 at(0.3f * (i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.2f * (i % 2));
-        Collider* c = i % 3 == 0 ? static_cast<Collider*>(f.Make<SphereCollider>("S", at))
+        Collider* c = i % 3 == 0   ? static_cast<Collider*>(f.Make<SphereCollider>("S", at))
                       : i % 3 == 1 ? static_cast<Collider*>(f.Make<CapsuleCollider>("C", at))
                                    : static_cast<Collider*>(f.Make("B", at));
         Rigidbody* rb = f.Body(*c);

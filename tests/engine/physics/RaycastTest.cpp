@@ -131,10 +131,8 @@ TEST(Raycast, EachShapeAndEachColliderOfABodyIsHitWhereItIs) {
         const char* expected;
         float distance;
     } cases[] = {
-        {{0, 5, 0}, {0, -1, 0}, "Sphere", 4.0f},
-        {{-5, 0, 0.0f}, {1, 0, 0}, "Sphere", 4.0f},
-        {{3, 5, 0}, {0, -1, 0}, "Capsule", 4.5f},
-        {{6.3f, 5, 0}, {0, -1, 0}, "Mesh", 5.0f},
+        {{0, 5, 0}, {0, -1, 0}, "Sphere", 4.0f},  {{-5, 0, 0.0f}, {1, 0, 0}, "Sphere", 4.0f},
+        {{3, 5, 0}, {0, -1, 0}, "Capsule", 4.5f}, {{6.3f, 5, 0}, {0, -1, 0}, "Mesh", 5.0f},
         {{9, 5, 0}, {0, -1, 0}, "Hull", 4.0f},  // cylinder top at y 1
     };
     for (const Case& c : cases) {
@@ -171,5 +169,6 @@ TEST(Raycast, AScreenPointRayHitsTheColliderDrawnThere) {
         ASSERT_TRUE(hit) << name;
         EXPECT_EQ(hit->object, target) << name;
     }
-    EXPECT_FALSE(Physics::Raycast(ScreenToRay(camera, screen, {10, 10}).origin, ScreenToRay(camera, screen, {10, 10}).direction, kInfinity));
+    EXPECT_FALSE(Physics::Raycast(ScreenToRay(camera, screen, {10, 10}).origin,
+                                  ScreenToRay(camera, screen, {10, 10}).direction, kInfinity));
 }

@@ -26,7 +26,6 @@ struct Results {
 
 class Adverts : public ServiceTest {
 protected:
-
     // Frames of 1/60 s: the platform update, then the input-phase drain.
     static void RunFor(IAdverts& adverts, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
@@ -74,8 +73,8 @@ TEST_F(Adverts, DesktopStandInEndsEachRequestWithExactlyOneCallback) {
          AdOutcome::Error, false},
         {"interstitial error after close", With(Rewarded::Watched, Interstitial::Show, true, true), true,
          AdKind::Interstitial, true, AdOutcome::Closed, true},
-        {"interstitial before set-up", With(Rewarded::Watched), false, AdKind::Interstitial, false,
-         AdOutcome::NotShown, false},
+        {"interstitial before set-up", With(Rewarded::Watched), false, AdKind::Interstitial, false, AdOutcome::NotShown,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +216,8 @@ TEST_F(Adverts, RequestBookKeepsTheFirstTerminalAnswer) {
 
     // Old finished records are dropped; open ones never are.
     uint64_t open = book.Open(AdKind::Interstitial, "USA", nullptr);
-    for (size_t i = 0; i < AdRequests::kKeptDone + 5; ++i) book.Finish(book.Open(AdKind::Rewarded, "x", nullptr), AdOutcome::NotReady);
+    for (size_t i = 0; i < AdRequests::kKeptDone + 5; ++i)
+        book.Finish(book.Open(AdKind::Rewarded, "x", nullptr), AdOutcome::NotReady);
     EXPECT_EQ(book.Find(id), nullptr);
     ASSERT_NE(book.Find(open), nullptr);
     EXPECT_EQ(book.Current()->id, open);

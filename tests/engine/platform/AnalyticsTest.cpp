@@ -1,9 +1,9 @@
 // The analytics stand-ins append one JSON line per event to their files in the data directory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -136,8 +136,8 @@ TEST_F(Analytics, FakesRecordEveryCallInOrder) {
     publisher.SetConsentState(2);
     EXPECT_EQ(publisher.ConsentState(), 2);
     EXPECT_EQ(publisher.Calls(), (std::vector<std::string>{"Setup()", "LevelUp(3, {})"}));
-    EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{"Design(before init)", "Initialize()",
-                                                     "Progression(start, level_003)"}));
+    EXPECT_EQ(sdk.Calls(),
+              (std::vector<std::string>{"Design(before init)", "Initialize()", "Progression(start, level_003)"}));
     EXPECT_EQ(ServiceCalls::Texts(),
               (std::vector<std::string>{"publisher.Setup()", "analytics.Design(before init)", "analytics.Initialize()",
                                         "publisher.LevelUp(3, {})", "analytics.Progression(start, level_003)"}));

@@ -2,11 +2,11 @@
 // the address as one argument, never through a shell.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopLinks.h"
@@ -34,7 +34,8 @@ protected:
     // An opener that writes its argument count and arguments to a file, one per line.
     fs::path RecordingOpener() {
         fs::path script = dir / "opener.sh";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir / "args.txt").string() << "\"\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir / "args.txt").string()
+                              << "\"\n";
         fs::permissions(script, fs::perms::owner_all);
         return script;
     }

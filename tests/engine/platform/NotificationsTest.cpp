@@ -1,9 +1,9 @@
 // Local notifications: kept in a file in the data directory, listed, delivered when due, cancelled.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 

@@ -85,8 +85,8 @@ TEST_F(Services, HapticsSwitchMutesEveryKind) {
     DesktopHaptics haptics;
     haptics.Play(HapticKind::Selection);
     haptics.SetEnabled(false);
-    for (HapticKind k : {HapticKind::Light, HapticKind::Medium, HapticKind::Heavy, HapticKind::Success,
-                         HapticKind::Failure}) {
+    for (HapticKind k :
+         {HapticKind::Light, HapticKind::Medium, HapticKind::Heavy, HapticKind::Success, HapticKind::Failure}) {
         haptics.Play(k);
     }
     haptics.SetEnabled(true);

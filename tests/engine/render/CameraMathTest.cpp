@@ -98,7 +98,8 @@ TEST(CameraMath, WorldScreenAndRayRoundTrip) {
             EXPECT_GT(t, 0.0f) << "the point lies ahead of the ray";
             ExpectNear(ray.origin + ray.direction * t, world, 2e-3f, "ray passes through the point");
             // The ray starts on the near plane.
-            EXPECT_NEAR(glm::dot(ray.origin - camera.position, camera.rotation * glm::vec3(0, 0, 1)), camera.nearPlane, 1e-4f);
+            EXPECT_NEAR(glm::dot(ray.origin - camera.position, camera.rotation * glm::vec3(0, 0, 1)), camera.nearPlane,
+                        1e-4f);
         }
     }
 }

@@ -89,8 +89,10 @@ Demo Make(eng::Renderer& renderer) {
 
     ParticleDraw sparks;
     for (int i = 0; i < 6; ++i)
-        sparks.particles.push_back({{1.1f + 0.25f * static_cast<float>(i - 3), 1.3f + 0.08f * static_cast<float>(i % 3), 0.2f},
-                                    0.12f, {1.0f, 0.6f, 0.1f, 0.9f}});
+        sparks.particles.push_back(
+            {{1.1f + 0.25f * static_cast<float>(i - 3), 1.3f + 0.08f * static_cast<float>(i % 3), 0.2f},
+             0.12f,
+             {1.0f, 0.6f, 0.1f, 0.9f}});
     main.particles.push_back(sparks);
 
     LabelDraw label;

@@ -2,10 +2,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/GoldenImage.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <fstream>
 
 using namespace eng;
 
@@ -28,7 +28,8 @@ Image Pattern() {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) {
             uint8_t* p = image.At(x, y);
-            p[0] = static_cast<uint8_t>(x * 50), p[1] = static_cast<uint8_t>(y * 100), p[2] = 7, p[3] = static_cast<uint8_t>(200 - x);
+            p[0] = static_cast<uint8_t>(x * 50), p[1] = static_cast<uint8_t>(y * 100), p[2] = 7,
+            p[3] = static_cast<uint8_t>(200 - x);
         }
     return image;
 }
@@ -63,7 +64,7 @@ TEST(Image, BadFilesAndImagesAreLoggedNotFatal) {
 TEST(Image, CompareCountsPixelsOverTheChannelLimit) {
     const Image expected = Pattern();
     const struct {
-        int dx;        // added to one channel of pixel (1, 1)
+        int dx;  // added to one channel of pixel (1, 1)
         int channel;
         int limit;
         size_t over;

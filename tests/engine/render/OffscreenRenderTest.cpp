@@ -9,8 +9,8 @@
 #include "engine/render/GoldenImage.h"
 #include "engine/render/NullRenderer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -26,8 +26,9 @@ std::unique_ptr<Renderer> Offscreen(glm::ivec2 size, bool gles = false) {
     return CreateRenderer(options);
 }
 
-#define ASSERT_GL(renderer) \
-    ASSERT_EQ((renderer)->Kind(), RendererKind::Offscreen) << "no offscreen GL here (EGL surfaceless on Mesa is needed)"
+#define ASSERT_GL(renderer)                                                                                       \
+    ASSERT_EQ((renderer)->Kind(), RendererKind::Offscreen) << "no offscreen GL here (EGL surfaceless on Mesa is " \
+                                                              "needed)"
 
 Image Render(Renderer& renderer, const RenderFrame& frame) {
     renderer.Draw(frame);
@@ -242,7 +243,8 @@ TEST(OffscreenRender, DepthTestCullingAndMirroredScales) {
     } cases[] = {
         {"near drawn first stays in front", {Quad({0, 0, 1}, {1, 0, 0, 1}), Quad({0, 0, 2}, {0, 1, 0, 1})}, kRed},
         {"near drawn last covers", {Quad({0, 0, 2}, {0, 1, 0, 1}), Quad({0, 0, 1}, {1, 0, 0, 1})}, kRed},
-        {"a quad turned away is culled", {[] {
+        {"a quad turned away is culled",
+         {[] {
              MeshDraw q = Quad({0, 0, 1}, {1, 0, 0, 1});
              q.model = glm::rotate(q.model, glm::radians(180.0f), glm::vec3(0, 1, 0));
              return q;
@@ -317,7 +319,8 @@ TEST(OffscreenRender, BadMeshesAndHandlesAreRefusedWithALogLine) {
     renderer->Draw(frame);
     Log::SetEcho(true);
     size_t unknownLines = 0;
-    for (const LogEntry& e : Log::Entries()) unknownLines += e.text.find("unknown mesh handle 12345") != std::string::npos;
+    for (const LogEntry& e : Log::Entries())
+        unknownLines += e.text.find("unknown mesh handle 12345") != std::string::npos;
     EXPECT_EQ(unknownLines, 1u) << "logged once, not every frame";
 }
 

@@ -1,8 +1,8 @@
 // Generated primitive meshes: counts, unit normals that point out, consistent winding, bounds.
 #include "engine/render/Primitives.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace eng;
 
@@ -23,7 +23,9 @@ TEST(Primitives, EachShapeHasItsCountsBoundsAndOutwardFaces) {
         {PrimitiveShape::Box, 24, 36, {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
         {PrimitiveShape::Sphere, 13 * (kRound + 1), 12 * kRound * 6, {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
         {PrimitiveShape::Capsule, 14 * (kRound + 1), 13 * kRound * 6, {{-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}}},
-        {PrimitiveShape::Cylinder, 2 * (kRound + 1) + 2 * (kRound + 2), kRound * 6 + 2 * kRound * 3,
+        {PrimitiveShape::Cylinder,
+         2 * (kRound + 1) + 2 * (kRound + 2),
+         kRound * 6 + 2 * kRound * 3,
          {{-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}}},
         {PrimitiveShape::Plane, 121, 600, {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}}},
         {PrimitiveShape::Quad, 4, 6, {{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}},
@@ -50,14 +52,16 @@ TEST(Primitives, EachShapeHasItsCountsBoundsAndOutwardFaces) {
             EXPECT_EQ(mesh.colours[i], glm::vec4(1.0f));
             // Flat shapes have no inside to point away from.
             if (c.shape != PrimitiveShape::Plane && c.shape != PrimitiveShape::Quad) {
-                EXPECT_GE(glm::dot(mesh.normals[i], mesh.positions[i] - centre), -1e-5f) << "vertex " << i << " points in";
+                EXPECT_GE(glm::dot(mesh.normals[i], mesh.positions[i] - centre), -1e-5f)
+                    << "vertex " << i << " points in";
             }
         }
         size_t degenerate = 0;
         for (size_t t = 0; t < mesh.indices.size(); t += 3) {
             const uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
             ASSERT_LT(std::max({i0, i1, i2}), mesh.VertexCount());
-            const glm::vec3 face = glm::cross(mesh.positions[i1] - mesh.positions[i0], mesh.positions[i2] - mesh.positions[i0]);
+            const glm::vec3 face =
+                glm::cross(mesh.positions[i1] - mesh.positions[i0], mesh.positions[i2] - mesh.positions[i0]);
             if (glm::length(face) < 1e-7f) {
                 ++degenerate;
                 continue;

@@ -32,11 +32,16 @@ TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
     } cases[] = {
         {"abc", U"abc"},
         {"h\xC3\xA9llo \xE2\x82\xAC \xF0\x9F\x98\x80", U"h\u00E9llo \u20AC \U0001F600"},
-        {"\xFF" "a", U"\uFFFDa"},                    // a byte that starts nothing
-        {"\xC3", U"\uFFFD"},                         // cut short at the end
-        {"\xE2\x82" "a", U"\uFFFD\uFFFD" "a"},       // cut short before a plain byte
-        {"\xC0\xAF", U"\uFFFD"},                     // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD"},                 // a surrogate
+        {"\xFF"
+         "a",
+         U"\uFFFDa"},         // a byte that starts nothing
+        {"\xC3", U"\uFFFD"},  // cut short at the end
+        {"\xE2\x82"
+         "a",
+         U"\uFFFD\uFFFD"
+         "a"},                        // cut short before a plain byte
+        {"\xC0\xAF", U"\uFFFD"},      // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD"},  // a surrogate
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
@@ -65,13 +70,13 @@ TEST(Text, WrapsAtSpacesThenInsideWordsThatDoNotFit) {
         float maxWidth;
         int lines;
     } cases[] = {
-        {"one two three", 0.0f, 1},                    // no wrapping
-        {"one two three", Width("one two") + 1, 2},    // "one two" / "three"
-        {"one two three", word + 1, 3},                // a word a line
-        {"one\n\ntwo", 0.0f, 3},                       // newlines, an empty line kept
-        {"abcdefghij", Width("abcde") + 0.5f, 2},      // one word broken between characters
-        {"x", 1.0f, 1},                                // a glyph wider than the box still shows
-        {"one   two", Width("one") + 1, 2},            // runs of spaces do not start a line
+        {"one two three", 0.0f, 1},                  // no wrapping
+        {"one two three", Width("one two") + 1, 2},  // "one two" / "three"
+        {"one two three", word + 1, 3},              // a word a line
+        {"one\n\ntwo", 0.0f, 3},                     // newlines, an empty line kept
+        {"abcdefghij", Width("abcde") + 0.5f, 2},    // one word broken between characters
+        {"x", 1.0f, 1},                              // a glyph wider than the box still shows
+        {"one   two", Width("one") + 1, 2},          // runs of spaces do not start a line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

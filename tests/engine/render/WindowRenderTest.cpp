@@ -3,8 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 using namespace eng;
 

@@ -87,7 +87,8 @@ public:
 
     ENG_REFLECT(AllKinds, eng::Behaviour,
                 ENG_FIELDS(Flag, Count, Small, Ratio, Precise, Word, V2, V3, V4, Turn, TurnQ, Tint, TintA, TintList,
-                           Mode, ModeNumber, Self, Child, SceneThing, Cup, Noise, Numbers, Points, Inside, Many, OnDone),
+                           Mode, ModeNumber, Self, Child, SceneThing, Cup, Noise, Numbers, Points, Inside, Many,
+                           OnDone),
                 ENG_METHODS(Done))
 };
 

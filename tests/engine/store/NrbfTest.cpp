@@ -166,8 +166,9 @@ TEST(NrbfReader, RefusesWhatASaveNeverHoldsAndSaysWhere) {
          "ends inside ArraySinglePrimitive"},
         {"string over the cap", Bytes().Header().U8(6).I32(3).Text(std::string(17, 'a')).Get(), 22,
          "string of 17 bytes"},
-        {"string length of five groups", Bytes().Header().U8(6).I32(3).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x10).Get(),
-         22, "bad string length prefix"},
+        {"string length of five groups",
+         Bytes().Header().U8(6).I32(3).U8(0x80).U8(0x80).U8(0x80).U8(0x80).U8(0x10).Get(), 22,
+         "bad string length prefix"},
         {"invalid UTF-8", Bytes().Header().U8(6).I32(3).Text("\xC0\xAF").End().Get(), 22, "not valid UTF-8"},
         {"stream over the cap", std::vector<uint8_t>(513, 0), 0, "over the cap of 512"},
     };

@@ -55,7 +55,10 @@ struct Fixture {
         boss->AddComponent<Animator>()->SetController(controller);
         player = GameObject::Create("PlayableDir_1")->AddComponent<TimelinePlayer>();
         level->player = player;
-        for (auto [track, object] : {std::pair{"Group1", group1}, {"Group2", group2}, {"Camera", camera}, {"Boss", boss},
+        for (auto [track, object] : {std::pair{"Group1", group1},
+                                     {"Group2", group2},
+                                     {"Camera", camera},
+                                     {"Boss", boss},
                                      {"Level", &level->Owner()}}) {
             player->Bind(track, object);
         }
@@ -82,7 +85,8 @@ std::shared_ptr<TimelineAsset> Signals(std::vector<std::pair<double, const char*
     auto a = std::make_shared<TimelineAsset>();
     a->tracks.push_back({"Level", TrackKind::Signals, {}, {}, {}, {}});
     for (auto [t, m] : list) a->signals.push_back({t, 0, m});
-    std::stable_sort(a->signals.begin(), a->signals.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+    std::stable_sort(a->signals.begin(), a->signals.end(),
+                     [](const auto& x, const auto& y) { return x.time < y.time; });
     a->duration = duration;
     return a;
 }
@@ -138,7 +142,8 @@ TEST(Timeline, TracksDriveActivationTransformAndAnimator) {
 
 TEST(Timeline, SignalsCrossedInOneUpdateFireInTimeOrderAndAStopEndsThem) {
     Fixture f;
-    f.player->SetAsset(Signals({{0.2, "ShowLF"}, {0.05, "AfterPause"}, {0.1, "PauseNow"}, {0.1, "ShowFirstOptions"}}, 1.0));
+    f.player->SetAsset(
+        Signals({{0.2, "ShowLF"}, {0.05, "AfterPause"}, {0.1, "PauseNow"}, {0.1, "ShowFirstOptions"}}, 1.0));
     f.level->onPause = LevelScript::OnPause::Nothing;
     f.engine.Frame(0.3);
     EXPECT_EQ(f.level->heard, (std::vector<std::string>{"AfterPause", "PauseNow", "ShowFirstOptions", "ShowLF"}));
@@ -245,10 +250,13 @@ TEST(Timeline, BadAssetsAndBindingsAreReported) {
     const Case cases[] = {
         {R"({"asset": "Timeline", "tracks": [})", "not valid JSON"},
         {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "sound"}]})", "use activation, animation"},
-        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "activation", "ranges": [[2, 1]]}]})", "ends before it starts"},
-        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "signals", "signals": [{"time": 1}]}]})", "\"method\""},
+        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "activation", "ranges": [[2, 1]]}]})",
+         "ends before it starts"},
+        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "signals", "signals": [{"time": 1}]}]})",
+         "\"method\""},
         {R"({"asset": "Timeline", "tracks": [{"type": "signals"}]})", "needs a \"name\""},
-        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "animation", "items": [{"start": 1}]}]})", "one of \"state\" or \"clip\""},
+        {R"({"asset": "Timeline", "tracks": [{"name": "A", "type": "animation", "items": [{"start": 1}]}]})",
+         "one of \"state\" or \"clip\""},
     };
     for (const Case& c : cases) {
         Log::Clear();

@@ -51,8 +51,11 @@ TEST(Tween, OptionPulseGrowsThenShrinksWithBothTweensSurviving) {
     std::vector<TweenHandle> grows, shrinks;
     int completions = 0;
     for (GameObject* b : buttons) {
-        grows.push_back(Tween::ScaleTo(b, Axis::XY, 1.15f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; }));
-        shrinks.push_back(Tween::ScaleTo(b, Axis::XY, 0.5f, 0.2f).SetDelay(0.75f).SetEase(Ease::Linear).OnComplete([&] { ++completions; }));
+        grows.push_back(
+            Tween::ScaleTo(b, Axis::XY, 1.15f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; }));
+        shrinks.push_back(Tween::ScaleTo(b, Axis::XY, 0.5f, 0.2f).SetDelay(0.75f).SetEase(Ease::Linear).OnComplete([&] {
+            ++completions;
+        }));
     }
     f.Seconds(0.25);
     ExpectVec(buttons[0]->LocalScale(), {1.075f, 1.075f, 1.0f}, "half way through the grow");
@@ -74,7 +77,8 @@ TEST(Tween, ALaterMoveReplacesARunningOneWhenItStarts) {
     Fixture f;
     GameObject* bucket = GameObject::Create("Bucket");
     bool firstCompleted = false;
-    auto first = Tween::MoveTo(bucket, {8, 0, 0}, 0.8f).SetEase(Ease::Linear).OnComplete([&] { firstCompleted = true; });
+    auto first =
+        Tween::MoveTo(bucket, {8, 0, 0}, 0.8f).SetEase(Ease::Linear).OnComplete([&] { firstCompleted = true; });
     f.Seconds(0.3);
     // Delayed to start at 0.6 s: the first keeps moving until then.
     auto second = Tween::MoveTo(bucket, {0, 0, 12}, 0.8f).SetDelay(0.3f).SetEase(Ease::Linear);
@@ -155,12 +159,13 @@ TEST(Tween, EveryEaseStartsAtZeroAndEndsAtOne) {
         EXPECT_EQ(EaseValue(e, 1.5f), 1.0f) << EaseName(e) << " clamps above";
     }
     const Mid mids[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::OutExpo, 0.1f, 0.5f},       {Ease::InBack, 0.2f, -0.0465f},
-        {Ease::OutBack, 0.8f, 1.0465f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::OutExpo, 0.1f, 0.5f},        {Ease::InBack, 0.2f, -0.0465f},
+        {Ease::OutBack, 0.8f, 1.0465f},     {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.25f, 0.1171875f},
     };
-    for (const Mid& m : mids) EXPECT_NEAR(EaseValue(m.ease, m.at), m.value, 1e-3f) << EaseName(m.ease) << " at " << m.at;
+    for (const Mid& m : mids)
+        EXPECT_NEAR(EaseValue(m.ease, m.at), m.value, 1e-3f) << EaseName(m.ease) << " at " << m.at;
 }
 
 TEST(Tween, FollowsTheTimeScaleUnlessRealTime) {
@@ -189,7 +194,10 @@ TEST(Tween, LoopsPingPongAndFiniteCompletion) {
     Fixture f;
     GameObject* o = GameObject::Create("o");
     int done = 0;
-    auto twice = Tween::MoveTo(o, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::PingPong).OnComplete([&] { ++done; });
+    auto twice =
+        Tween::MoveTo(o, Axis::X, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::PingPong).OnComplete([&] {
+            ++done;
+        });
     f.Seconds(0.75);
     EXPECT_NEAR(o->Position().x, 0.5f, 1e-4f) << "coming back";
     f.Seconds(0.25);
@@ -305,10 +313,13 @@ TEST(Tween, SequencesAppendJoinAndCompleteOnce) {
     Fixture f;
     GameObject* caption = GameObject::Create("Caption");
     std::vector<std::string> order;
-    auto rise = Tween::MoveLocalTo(caption, Axis::Y, 200.0f, 0.4f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("rise"); });
+    auto rise = Tween::MoveLocalTo(caption, Axis::Y, 200.0f, 0.4f).SetEase(Ease::Linear).OnComplete([&] {
+        order.push_back("rise");
+    });
     auto grow = Tween::ScaleTo(caption, Axis::All, 1.5f, 0.4f).OnComplete([&] { order.push_back("grow"); });
     auto fade = Tween::Value(caption, 1.0f, 0.0f, 0.2f).OnComplete([&] { order.push_back("fade"); });
-    auto seq = Tween::Sequence().Append(rise).Join(grow).AppendInterval(0.1f).Append(fade).OnComplete([&] { order.push_back("sequence"); });
+    auto seq = Tween::Sequence().Append(rise).Join(grow).AppendInterval(0.1f).Append(fade).OnComplete(
+        [&] { order.push_back("sequence"); });
     EXPECT_NEAR(seq.Duration(), 0.7f, 1e-6f);
     f.Seconds(0.2);
     EXPECT_NEAR(caption->LocalPosition().y, 100.0f, 1e-3f) << "the joined tweens run together";

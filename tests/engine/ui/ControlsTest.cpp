@@ -71,7 +71,9 @@ TEST(InputField, APressElsewhereEndsEditingAndCodeWritesKeepTheRules) {
 
     page.field->SetText("line\nbreak and more");
     EXPECT_EQ(page.field->GetText(), "linebre");
-    page.field->SetText(std::string("\xff\xfe" "ok"));
+    page.field->SetText(
+        std::string("\xff\xfe"
+                    "ok"));
     EXPECT_EQ(page.field->GetText(), "\xEF\xBF\xBD\xEF\xBF\xBDok") << "malformed bytes become U+FFFD";
     EXPECT_EQ(InputField::Clean("abc", 0), "abc");
 }

@@ -19,7 +19,8 @@ TEST(Layout, TheCanvasMatchesTheSmallerRatioAndElementsSitInWindowPixels) {
         int w, h;
         float scale;
     };
-    for (const Case c : {Case{1080, 1920, 1.0f}, Case{540, 960, 0.5f}, Case{1920, 1080, 0.5625f}, Case{720, 1920, 2.0f / 3.0f}}) {
+    for (const Case c :
+         {Case{1080, 1920, 1.0f}, Case{540, 960, 0.5f}, Case{1920, 1080, 0.5625f}, Case{720, 1920, 2.0f / 3.0f}}) {
         UiFixture f;
         Screen::SetSize(c.w, c.h);
         GameObject* corner = f.Element("Corner", {0, 0}, {100, 50});

@@ -15,9 +15,15 @@ TEST(PointerEvents, TheTopmostCatchingElementTakesThePress) {
     const Case cases[] = {
         {"later sibling on top", [](UiFixture&, GameObject*, GameObject*) {}, true},
         {"raycast target off lets it through",
-         [](UiFixture&, GameObject*, GameObject* high) { high->GetComponent<UiImage>()->RaycastTarget = false; }, false},
-        {"inactive objects are not hit", [](UiFixture&, GameObject*, GameObject* high) { high->SetActive(false); }, false},
-        {"scale 0 hides", [](UiFixture&, GameObject*, GameObject* high) { high->SetLocalScale({0, 0, 1}); }, false},
+         [](UiFixture&, GameObject*, GameObject* high) { high->GetComponent<UiImage>()->RaycastTarget = false; },
+         false},
+        {"inactive objects are not hit", [](UiFixture&, GameObject*, GameObject* high) { high->SetActive(false); },
+         false},
+        {"scale 0 hides",
+         [](UiFixture&, GameObject*, GameObject* high) {
+             high->SetLocalScale({0, 0, 1});
+         },
+         false},
         {"a disabled image is not hit",
          [](UiFixture&, GameObject*, GameObject* high) { high->GetComponent<UiImage>()->SetEnabled(false); }, false},
         {"a higher canvas sort order is on top",

@@ -95,7 +95,8 @@ struct UiFixture {
     ~UiFixture() { eng::Log::SetEcho(true); }
 
     // An image of `size` whose centre sits `offset` from its parent's centre.
-    eng::GameObject* Element(const std::string& name, glm::vec2 offset, glm::vec2 size, eng::GameObject* parent = nullptr) {
+    eng::GameObject* Element(const std::string& name, glm::vec2 offset, glm::vec2 size,
+                             eng::GameObject* parent = nullptr) {
         eng::GameObject* o = eng::GameObject::Create(name, parent ? parent : canvasObject);
         eng::RectTransform& rt = eng::RectTransform::Of(*o);
         rt.SizeDelta = size;

@@ -76,10 +76,12 @@ TEST(Fade, TheSwitchCallsItsActionOnceWhileCovered) {
     int actions = 0;
     float alphaAtAction = -1;
     bool ended = false;
-    f.fade->FadeInOutSwitch([&] {
-        ++actions;
-        alphaAtAction = f.Alpha();
-    }, nullptr, [&] { ended = true; });
+    f.fade->FadeInOutSwitch(
+        [&] {
+            ++actions;
+            alphaAtAction = f.Alpha();
+        },
+        nullptr, [&] { ended = true; });
     f.Frames(150);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(alphaAtAction, 1.0f);

@@ -13,9 +13,9 @@
 using namespace kittest;
 
 TEST(Kit, EveryKitPrefabBuildsWithoutAnError) {
-    for (const char* path : {"Prefabs/Kit/PlayerRig", "Prefabs/Kit/BossRig", "Prefabs/Kit/AnswerPanel2",
-                             "Prefabs/Kit/AnswerPanel3", "Prefabs/Kit/Markers", "Prefabs/Kit/SpeechBubble",
-                             "Prefabs/Kit/TapToStart"}) {
+    for (const char* path :
+         {"Prefabs/Kit/PlayerRig", "Prefabs/Kit/BossRig", "Prefabs/Kit/AnswerPanel2", "Prefabs/Kit/AnswerPanel3",
+          "Prefabs/Kit/Markers", "Prefabs/Kit/SpeechBubble", "Prefabs/Kit/TapToStart"}) {
         KitFixture f;
         f.Manager();
         EXPECT_NE(f.Make(path), nullptr) << path;

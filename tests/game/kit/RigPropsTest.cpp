@@ -18,28 +18,44 @@ PlayerHoldingObjects* Holdings(eng::GameObject* rig) { return rig->Find("Body")-
 }  // namespace
 
 TEST(PlayerProps, EveryNamedPropIsFoundAndTheFirstOnesStartHidden) {
-    const std::pair<const char*, Prop> props[] = {
-        {"NewPant", &PlayerHoldingObjects::NewPant}, {"KidPic", &PlayerHoldingObjects::KidPic},
-        {"DogPic", &PlayerHoldingObjects::DogPic}, {"TrinerPic", &PlayerHoldingObjects::TrinerPic},
-        {"PhoneObject", &PlayerHoldingObjects::PhoneObject}, {"CoofeeCup", &PlayerHoldingObjects::CoofeeCup},
-        {"CoofeeMug", &PlayerHoldingObjects::CoofeeMug}, {"Napkin", &PlayerHoldingObjects::Napkin},
-        {"SaltBottle", &PlayerHoldingObjects::SaltBottle}, {"ChillBottle", &PlayerHoldingObjects::ChillBottle},
-        {"ChillBottle2", &PlayerHoldingObjects::ChillBottle2}, {"VinegarBottle", &PlayerHoldingObjects::VinegarBottle},
-        {"RubberChicken", &PlayerHoldingObjects::RubberChicken}, {"FartSpray", &PlayerHoldingObjects::FartSpray},
-        {"Remote", &PlayerHoldingObjects::Remote}, {"AirHorn", &PlayerHoldingObjects::AirHorn},
-        {"Leaf", &PlayerHoldingObjects::Leaf}, {"Wire", &PlayerHoldingObjects::Wire},
-        {"Banana", &PlayerHoldingObjects::Banana}, {"Glue", &PlayerHoldingObjects::Glue},
-        {"Rocket", &PlayerHoldingObjects::Rocket}, {"Wrench", &PlayerHoldingObjects::Wrench},
-        {"Glue1", &PlayerHoldingObjects::Glue1}, {"Siscors", &PlayerHoldingObjects::Siscors},
-        {"Duster", &PlayerHoldingObjects::Duster}, {"MoneyPack", &PlayerHoldingObjects::MoneyPack},
-        {"MoneyPack2", &PlayerHoldingObjects::MoneyPack2}, {"Bomb", &PlayerHoldingObjects::Bomb},
-        {"PopcornBucket", &PlayerHoldingObjects::PopcornBucket},
-        {"RandomPopcornBucket", &PlayerHoldingObjects::RandomPopcornBucket},
-        {"RandomClothStitching", &PlayerHoldingObjects::RandomClothStitching},
-        {"BossCup", &PlayerHoldingObjects::BossCup}, {"BossPaper", &PlayerHoldingObjects::BossPaper},
-        {"AngleRing", &PlayerHoldingObjects::AngleRing}, {"DevilHorns", &PlayerHoldingObjects::DevilHorns},
-        {"MobilePhone", &PlayerHoldingObjects::MobilePhone}, {"EarRings_1", &PlayerHoldingObjects::EarRings_1},
-        {"EarRings_2", &PlayerHoldingObjects::EarRings_2}};
+    const std::pair<const char*, Prop> props[] = {{"NewPant", &PlayerHoldingObjects::NewPant},
+                                                  {"KidPic", &PlayerHoldingObjects::KidPic},
+                                                  {"DogPic", &PlayerHoldingObjects::DogPic},
+                                                  {"TrinerPic", &PlayerHoldingObjects::TrinerPic},
+                                                  {"PhoneObject", &PlayerHoldingObjects::PhoneObject},
+                                                  {"CoofeeCup", &PlayerHoldingObjects::CoofeeCup},
+                                                  {"CoofeeMug", &PlayerHoldingObjects::CoofeeMug},
+                                                  {"Napkin", &PlayerHoldingObjects::Napkin},
+                                                  {"SaltBottle", &PlayerHoldingObjects::SaltBottle},
+                                                  {"ChillBottle", &PlayerHoldingObjects::ChillBottle},
+                                                  {"ChillBottle2", &PlayerHoldingObjects::ChillBottle2},
+                                                  {"VinegarBottle", &PlayerHoldingObjects::VinegarBottle},
+                                                  {"RubberChicken", &PlayerHoldingObjects::RubberChicken},
+                                                  {"FartSpray", &PlayerHoldingObjects::FartSpray},
+                                                  {"Remote", &PlayerHoldingObjects::Remote},
+                                                  {"AirHorn", &PlayerHoldingObjects::AirHorn},
+                                                  {"Leaf", &PlayerHoldingObjects::Leaf},
+                                                  {"Wire", &PlayerHoldingObjects::Wire},
+                                                  {"Banana", &PlayerHoldingObjects::Banana},
+                                                  {"Glue", &PlayerHoldingObjects::Glue},
+                                                  {"Rocket", &PlayerHoldingObjects::Rocket},
+                                                  {"Wrench", &PlayerHoldingObjects::Wrench},
+                                                  {"Glue1", &PlayerHoldingObjects::Glue1},
+                                                  {"Siscors", &PlayerHoldingObjects::Siscors},
+                                                  {"Duster", &PlayerHoldingObjects::Duster},
+                                                  {"MoneyPack", &PlayerHoldingObjects::MoneyPack},
+                                                  {"MoneyPack2", &PlayerHoldingObjects::MoneyPack2},
+                                                  {"Bomb", &PlayerHoldingObjects::Bomb},
+                                                  {"PopcornBucket", &PlayerHoldingObjects::PopcornBucket},
+                                                  {"RandomPopcornBucket", &PlayerHoldingObjects::RandomPopcornBucket},
+                                                  {"RandomClothStitching", &PlayerHoldingObjects::RandomClothStitching},
+                                                  {"BossCup", &PlayerHoldingObjects::BossCup},
+                                                  {"BossPaper", &PlayerHoldingObjects::BossPaper},
+                                                  {"AngleRing", &PlayerHoldingObjects::AngleRing},
+                                                  {"DevilHorns", &PlayerHoldingObjects::DevilHorns},
+                                                  {"MobilePhone", &PlayerHoldingObjects::MobilePhone},
+                                                  {"EarRings_1", &PlayerHoldingObjects::EarRings_1},
+                                                  {"EarRings_2", &PlayerHoldingObjects::EarRings_2}};
     KitFixture f;
     f.Manager();
     PlayerHoldingObjects* h = Holdings(f.Make("Prefabs/Kit/PlayerRig"));
@@ -79,9 +95,11 @@ TEST(PlayerProps, TheLookFollowsTheSave) {
         gm.DevilHornsEquiped = c.horns;
         PlayerHoldingObjects* h = Holdings(f.Make("Prefabs/Kit/PlayerRig"));
         f.Frames(1);
-        const std::string what = eng::Str("hair ", c.hair, " ornament ", c.ornament, " ring ", c.ring, " horns ", c.horns);
+        const std::string what =
+            eng::Str("hair ", c.hair, " ornament ", c.ornament, " ring ", c.ring, " horns ", c.horns);
         for (size_t i = 0; i < h->HairStyles.size(); ++i)
-            EXPECT_EQ(h->HairStyles[i]->ActiveSelf(), static_cast<int>(i) + 1 == c.shownHair) << what << " hair " << i + 1;
+            EXPECT_EQ(h->HairStyles[i]->ActiveSelf(), static_cast<int>(i) + 1 == c.shownHair)
+                << what << " hair " << i + 1;
         for (size_t i = 0; i < h->OrnamentsWearing.size(); ++i)
             EXPECT_EQ(h->OrnamentsWearing[i]->ActiveInHierarchy(), static_cast<int>(i) + 1 == c.ornament)
                 << what << " ornament " << i + 1;
@@ -115,7 +133,8 @@ TEST(BossRig, TheSelectedBossModelIsTheOnlyOneShown) {
         ASSERT_EQ(chooser->BossReff.size(), 5u);
         f.Frames(1);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(chooser->BossReff[i]->ActiveSelf(), i + 1 == selected) << "selected " << selected << " model " << i + 1;
+            EXPECT_EQ(chooser->BossReff[i]->ActiveSelf(), i + 1 == selected)
+                << "selected " << selected << " model " << i + 1;
     }
 }
 

@@ -12,13 +12,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraComponent.h"
+#include "engine/fx/MeshRenderer.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/present/SceneRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataDir.h"
-#include "engine/fx/MeshRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/ActivateTheBossCharacter.h"
 #include "game/core/BossCharacterScript.h"
@@ -111,7 +111,8 @@ TEST(Screenshot, TheOfficeWithTheAssistantAndTheBoss) {
     KitFixture f;
     // Its own data folder, at a position with no level asset, so the office shows as it is.
     struct DataFolder {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kit_office_" + std::to_string(::getpid()));
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("kit_office_" + std::to_string(::getpid()));
         DataFolder() {
             std::filesystem::remove_all(dir);
             eng::DataDir::SetOverride(dir);

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<uint8_t> Mutate(std::vector<uint8_t> b, std::mt19937& random) {
     const auto pick = [&](size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random); };
-    static constexpr int32_t kInteresting[] = {0, 1, -1, 2, 82, 127, 128, 255, 0x7FFF, 0x10000, 0x7FFFFFFF,
-                                               static_cast<int32_t>(0x80000000u)};
+    static constexpr int32_t kInteresting[] = {
+        0, 1, -1, 2, 82, 127, 128, 255, 0x7FFF, 0x10000, 0x7FFFFFFF, static_cast<int32_t>(0x80000000u)};
     const int edits = 1 + static_cast<int>(pick(4));
     for (int e = 0; e < edits; ++e) {
         const size_t at = pick(b.size());
@@ -32,10 +32,12 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> b, std::mt19937& random) {
                 break;
             }
             case 3: b.resize(at); break;
-            case 4: b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
-                            b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + 1 + pick(16))));
+            case 4:
+                b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
+                        b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + 1 + pick(16))));
                 break;
-            case 5: b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), 1 + pick(8), static_cast<uint8_t>(pick(256)));
+            case 5:
+                b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), 1 + pick(8), static_cast<uint8_t>(pick(256)));
                 break;
             case 6: {  // repeat a slice elsewhere, as a record copied in twice
                 const size_t from = pick(b.size()), length = std::min(b.size() - from, 1 + pick(64));

@@ -196,17 +196,33 @@ TEST(SaveData, ABrokenSaveIsSetAsideAndTheGameGoesOnFromBackupOrNewGame) {
         const char* says;
     };
     const Damage damages[] = {
-        {"truncated", [](std::vector<uint8_t> b) { b.resize(b.size() / 2); return b; }, "stream ends inside"},
-        {"bit-flipped", [](std::vector<uint8_t> b) { b[17] ^= 0x01; return b; }, "record type 13"},
-        {"oversized", [](std::vector<uint8_t> b) { b.resize(SaveData::kMaxFileBytes + 1, 0); return b; },
+        {"truncated",
+         [](std::vector<uint8_t> b) {
+             b.resize(b.size() / 2);
+             return b;
+         },
+         "stream ends inside"},
+        {"bit-flipped",
+         [](std::vector<uint8_t> b) {
+             b[17] ^= 0x01;
+             return b;
+         },
+         "record type 13"},
+        {"oversized",
+         [](std::vector<uint8_t> b) {
+             b.resize(SaveData::kMaxFileBytes + 1, 0);
+             return b;
+         },
          "over the cap"},
         {"empty", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }, "at byte 0"},
         {"garbage", [](std::vector<uint8_t>) { return std::vector<uint8_t>(64, 0x5A); }, "at byte 0"},
-        {"another class", [](std::vector<uint8_t>) {
+        {"another class",
+         [](std::vector<uint8_t>) {
              eng::NrbfRecord r = GameData().ToRecord();
              r.className = "PlayerData";
              return eng::WriteNrbf(r);
-         }, "of class 'PlayerData', not GameData"},
+         },
+         "of class 'PlayerData', not GameData"},
     };
     for (const bool withBackup : {true, false}) {
         for (const Damage& d : damages) {
@@ -278,7 +294,8 @@ TEST(SaveData, AHandMadeStreamInItsOwnOrderStillReads) {
     }
     b.U8(5).I32(500).Text("GameData").I32(static_cast<int32_t>(members.size()));
     for (const auto& m : members) b.Text(m.name);
-    for (const auto& m : members) b.U8(m.type == eng::NrbfType::String ? 1 : m.type == eng::NrbfType::Int32Array ? 7 : 0);
+    for (const auto& m : members)
+        b.U8(m.type == eng::NrbfType::String ? 1 : m.type == eng::NrbfType::Int32Array ? 7 : 0);
     for (const auto& m : members) {
         if (m.type != eng::NrbfType::String) {
             b.U8(m.type == eng::NrbfType::Single ? 11 : m.type == eng::NrbfType::Boolean ? 1 : 8);

@@ -22,13 +22,12 @@ struct ProgressHolder {
             ItemsPurchased = 0, CharacterSelected = 0, BossSelectedIndex = 0, GameCoins = 0, UpgradeLevel = 0,
             PaDesk_Selected = 0, BossCabin_Selected = 0, Reception_Selected = 0, MeetingRoom_Selected = 0,
             Sports_Selected = 0, OfficeWall_Selected = 0, DressUnlokcedCount = 0, DressUnlokPercentage = 0,
-            DogSelected = 0, SalaryRange = 0, TriviaLevelBarCount = 0, BossesUnlockedCount = 0,
-            HairStylesUnlocked = 0, OrnamentsUnlocked = 0, PetsUnlocked = 0, ChooseFillingIndex = 0,
-            Main_UnlockedPercentage = 0, FillingPercentagevalue = 0, HairSelected = 0, OrnamentSelected = 0,
-            PlayerPromotionIndex = 0, RequiredOutfitIndex = 0, TriviaLevelsCompleted = 0,
-            StoryLevelPlayingIndex = 0, StoryLockAnimIndex = 0, AnglePAFillValue = 0, SavagePAFillValue = 0,
-            MobilePhoneCarryMessageIndex = 0, ExtraInteger_1 = 0, ExtraInteger_2 = 0, ExtraInteger_3 = 0,
-            ExtraInteger_4 = 0, ExtraInteger_5 = 0;
+            DogSelected = 0, SalaryRange = 0, TriviaLevelBarCount = 0, BossesUnlockedCount = 0, HairStylesUnlocked = 0,
+            OrnamentsUnlocked = 0, PetsUnlocked = 0, ChooseFillingIndex = 0, Main_UnlockedPercentage = 0,
+            FillingPercentagevalue = 0, HairSelected = 0, OrnamentSelected = 0, PlayerPromotionIndex = 0,
+            RequiredOutfitIndex = 0, TriviaLevelsCompleted = 0, StoryLevelPlayingIndex = 0, StoryLockAnimIndex = 0,
+            AnglePAFillValue = 0, SavagePAFillValue = 0, MobilePhoneCarryMessageIndex = 0, ExtraInteger_1 = 0,
+            ExtraInteger_2 = 0, ExtraInteger_3 = 0, ExtraInteger_4 = 0, ExtraInteger_5 = 0;
     bool ShowDirectStory = false, AngleRingEquiped = false, DevilHornsEquiped = false, AngleRingUnlocked = false,
          DevilHornsUnlocked = false, MidPathCompleted = false;
     std::string PlayerName;

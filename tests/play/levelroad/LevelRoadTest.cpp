@@ -227,7 +227,7 @@ TEST(LevelRoad, ASecondTapDuringThePulseRunsTheOutcomeAgainButTheLevelEndsOnce) 
 TEST(LevelRoad, DeskPhoneStaysInertOncePlayBeganBeforeTheCameraSettled) {
     {
         PlayHarness game = Level(kTapLevel);
-    Opened(game);
+        Opened(game);
         eng::BoxCollider& collider = GivePhoneACollider(game);
         game.WaitUntilShown("TapToStart").Tap("TapToStart");
         ASSERT_LT(game.GameTime(), 1.0) << "play began well before the camera settled";
@@ -238,7 +238,7 @@ TEST(LevelRoad, DeskPhoneStaysInertOncePlayBeganBeforeTheCameraSettled) {
     }
     {
         PlayHarness game = Level(kTapLevel);
-    Opened(game);
+        Opened(game);
         eng::BoxCollider& collider = GivePhoneACollider(game);
         game.Seconds(2.15 - game.GameTime());
         EXPECT_FALSE(collider.Enabled()) << "no tap, before 2.2 s";
@@ -258,16 +258,18 @@ TEST(LevelRoad, FastForwardShortensTheWaitsAndPauseStopsThem) {
     const Case cases[] = {
         {"normal speed", [](PlayHarness&) {}, 6.8},
         {"fast-forward", [](PlayHarness& game) { game.Manager().FastForwardBtnClick(); }, 6.8 / 1.5},
-        {"paused 2 s", [](PlayHarness& game) {
+        {"paused 2 s",
+         [](PlayHarness& game) {
              UIManager::Instance->ShowPausePage();
              game.Step(static_cast<int>(2.0 / game.FrameTime() + 0.5));
              EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
              UIManager::Instance->HidePausePage();
-         }, 6.8 + 2.0},
+         },
+         6.8 + 2.0},
     };
     for (const Case& c : cases) {
         PlayHarness game = Level(kPhoneCallLevel);
-    Opened(game);
+        Opened(game);
         GameManager& gm = game.Manager();
         game.WaitUntilShown("BossCalling/CallButton").Tap("BossCalling/CallButton");
         const double lift = eng::Time::RealTime() - game.FrameTime();
@@ -288,7 +290,7 @@ TEST(LevelRoad, LevelStartSetsTheDeskPhoneAndUnlocksTheLevelsApp) {
     const Case cases[] = {{kMessagesLevel, true, true}, {kTapLevel, false, false}};
     for (const Case& c : cases) {
         PlayHarness game = Level(c.position);
-    Opened(game);
+        Opened(game);
         GameManager& gm = game.Manager();
         eng::GameObject* deskPhone = gm.MobilePhoneRinging3d->Parent();
         EXPECT_TRUE(gm.MobilePhoneRinging3d->ActiveSelf()) << c.position;
@@ -308,8 +310,8 @@ TEST(LevelRoad, LevelStartSetsTheDeskPhoneAndUnlocksTheLevelsApp) {
 TEST(LevelRoad, FlyingBubbleOffersTheOnlyLockedItem) {
     GameData save = PlayHarness::SaveAt(kTapLevel);
     save.UnlockedCharacters = {1, 0, 1, 1, 1, 0, 1, 0, 0};  // outfits 3, 4, 5 and 7
-    save.UnlockedHairArray = {1, 1, 1, 0, 0, 1};             // hairstyles 2, 3 and 6
-    save.UnlockedOrnamentArray = {0, 0, 1, 0};               // ornament 3
+    save.UnlockedHairArray = {1, 1, 1, 0, 0, 1};            // hairstyles 2, 3 and 6
+    save.UnlockedOrnamentArray = {0, 0, 1, 0};              // ornament 3
     PlayHarness game = PlayHarness::FromSave(save, RoadContent());
     Opened(game);
     game.WaitUntilShown("TapToStart").Tap("TapToStart");
@@ -454,7 +456,8 @@ TEST(LevelRoad, ThePhoneRingsForTheLastAppWhileItHasConversationsLeft) {
         eng::GameObject& phone = *game.Manager().MobilePhoneRinging3d;
         auto* ringing = phone.AddComponent<eng::Animator>();
         ringing->SetEnabled(false);
-        eng::GameObject* icons[2] = {eng::GameObject::Create("Messages", &phone), eng::GameObject::Create("Dating", &phone)};
+        eng::GameObject* icons[2] = {eng::GameObject::Create("Messages", &phone),
+                                     eng::GameObject::Create("Dating", &phone)};
         for (eng::GameObject* icon : icons) icon->SetActive(false);
         Opened(game);
         EXPECT_EQ(ringing->Enabled(), c.rings) << c.name;

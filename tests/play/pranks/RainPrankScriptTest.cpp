@@ -58,7 +58,8 @@ TEST(RainPrankScript, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) 
     // still missing, its start says so.
     const nlohmann::json dump = nlohmann::json::parse(ReadFile(folder / "rain_next_level.json"), nullptr, false);
     ASSERT_FALSE(dump.is_discarded()) << "no state dump";
-    EXPECT_FALSE(dump.at("game").at("flags").at("PrankLevelPlaying").get<bool>()) << "the next level clears the prank flag";
+    EXPECT_FALSE(dump.at("game").at("flags").at("PrankLevelPlaying").get<bool>())
+        << "the next level clears the prank flag";
     const bool made = dump.at("game").at("level") == 58;
     const bool missing = ReadFile(folder / "run.log").find("\"GameLevels/58\"") != std::string::npos;
     EXPECT_TRUE(made || missing) << ReadFile(folder / "run.log");

@@ -13,8 +13,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Resource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FakeAdverts.h"
 #include "game/core/GameManager.h"
@@ -47,10 +47,14 @@ void Begin(PlayHarness& game) {
 void Replay(PlayHarness& game) {
     const RainPrankController* before = RainPrankController::Instance.Get();
     game.WaitUntilShown(kReplay).Tap(kReplay);
-    EXPECT_TRUE(game.RunUntil([&] {
-        return RainPrankController::Instance && RainPrankController::Instance.Get() != before &&
-               RainPrankController::Instance->Started();
-    }, 5.0)) << "the replay did not create the level again\n" << game.LogText();
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            return RainPrankController::Instance && RainPrankController::Instance.Get() != before &&
+                   RainPrankController::Instance->Started();
+        },
+        5.0))
+        << "the replay did not create the level again\n"
+        << game.LogText();
 }
 
 bool LevelEnded() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
@@ -103,8 +107,8 @@ bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 
 TEST(RainPrank, EachChoiceLeadsOnWhenItShould) {
     struct Path {
         std::vector<const char*> choices;
-        double at;       // seconds from the last choice
-        bool toStage2;   // ends with stage 2 open instead of a level end
+        double at;      // seconds from the last choice
+        bool toStage2;  // ends with stage 2 open instead of a level end
         bool won;
         int32_t checkpoint;
     };
@@ -117,14 +121,14 @@ TEST(RainPrank, EachChoiceLeadsOnWhenItShould) {
     for (const Path& p : paths) {
         SCOPED_TRACE(p.choices.back());
         PlayHarness game = PlayHarness::AtPosition(kPosition);
-    Begin(game);
+        Begin(game);
         EXPECT_TRUE(GameManager::PrankLevelPlaying);
         game.Tap(kTapToStart);
         double chosenAt = 0;
         for (const char* choice : p.choices) chosenAt = Choose(game, choice);
-        const double took = p.toStage2
-            ? SecondsUntil(game, chosenAt, [&] { return game.IsShown(kStage2) && game.IsShown(kMessage2); })
-            : SecondsUntil(game, chosenAt, LevelEnded);
+        const double took =
+            p.toStage2 ? SecondsUntil(game, chosenAt, [&] { return game.IsShown(kStage2) && game.IsShown(kMessage2); })
+                       : SecondsUntil(game, chosenAt, LevelEnded);
         EXPECT_NEAR(took, p.at, Slack(game));
         EXPECT_EQ(RainPrankController::LevelProgressIndex, p.checkpoint);
         if (p.toStage2) {
@@ -139,7 +143,7 @@ TEST(RainPrank, EachChoiceLeadsOnWhenItShould) {
 
 TEST(RainPrank, AChoicePulsesItsButtonAndTheExitHidesThePanelAfterOneSecond) {
     PlayHarness game = PlayHarness::AtPosition(kPosition);
-        Begin(game);
+    Begin(game);
     game.Tap(kTapToStart);
     const double at = Choose(game, kCandle);
     EXPECT_FALSE(game.IsShown(kSpray)) << "the option not chosen goes at once";

@@ -78,8 +78,8 @@ TEST(SleepingPrank, EveryPathIsWonAtItsTimes) {
 
         const double tappedAt = game.GameTime();
         game.Tap(kTapToStart);
-        EXPECT_NEAR(SecondsUntil(game, tappedAt, [&] { return game.IsShown(kStage1) && game.IsShown(kMessage1); }),
-                    2.0, Slack(game));
+        EXPECT_NEAR(SecondsUntil(game, tappedAt, [&] { return game.IsShown(kStage1) && game.IsShown(kMessage1); }), 2.0,
+                    Slack(game));
         if (gm.SkipButton) {
             EXPECT_TRUE(gm.SkipButton->ActiveSelf()) << "the skip button shows from the tap on";
         }

@@ -54,7 +54,9 @@ TEST(LevelEnd, ResultPageShowsHalfASecondOfGameTimeAfterTheEnd) {
 }
 
 TEST(LevelEnd, OutcomeAndPrankDecideTheMeter) {
-    struct Case { bool won, prank, angel; };
+    struct Case {
+        bool won, prank, angel;
+    };
     const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, true}};
     for (Case c : cases) {
         PlayHarness game = PlayHarness::FromSave(SaveAt(10));
@@ -102,7 +104,10 @@ TEST(LevelEnd, PauseOverlayStopsAndRestartsGameTime) {
 }
 
 TEST(LevelEnd, DayBadgePrefixFollowsLevelsPlayedAndNumberThePosition) {
-    struct Case { int played, position; const char* text; };
+    struct Case {
+        int played, position;
+        const char* text;
+    };
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
     GameManager& gm = game.Manager();
     for (Case c : {Case{5, 12, "Day 012"}, Case{9, 3, "Day 03"}, Case{10, 7, "Day 7"}, Case{10, 12, "Day 12"}}) {

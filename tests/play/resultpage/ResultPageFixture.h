@@ -50,8 +50,10 @@ inline void WatchVideo(PlayHarness& game) {
 // Ends the level won (or lost), closes its advert and waits until the result page has had its
 // first frame.
 inline LevelCompletePage& EndLevel(PlayHarness& game, bool won = true) {
-    if (won) UIManager::Instance->ShowLevelCompletePage();
-    else UIManager::Instance->ShowLevelFailPage();
+    if (won)
+        UIManager::Instance->ShowLevelCompletePage();
+    else
+        UIManager::Instance->ShowLevelFailPage();
     CloseAdvert(game);
     game.Seconds(0.5);
     if (!LevelCompletePage::Instance) throw std::runtime_error("no result page after the level end");

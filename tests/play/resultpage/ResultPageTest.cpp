@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FakePublisher.h"
-#include "game/progression/AngleSavageClaim.h"
 #include "game/core/services/MyAnalyticsManager.h"
+#include "game/progression/AngleSavageClaim.h"
 #include "tests/play/resultpage/ResultPageFixture.h"
 
 using namespace resultpage;
@@ -46,10 +46,18 @@ TEST(ResultPage, MeterGainsTenOrFiveCapsAtHundredAndNamesTheReward) {
         EXPECT_EQ(AngleSavageClaim::ShowAngleDevilIndex, c.index) << c.name;
         EXPECT_EQ(page.IncreasedPA_value, (c.won ? c.ring : c.horns) ? 5 : 10) << c.name;
         EXPECT_EQ(saved.CharacterSelected, c.selected ? c.selected : selected) << c.name;
-        if (c.index == 1) { EXPECT_TRUE(saved.AngleRingUnlocked) << c.name; }
-        if (c.index == 2) { EXPECT_TRUE(saved.DevilHornsUnlocked) << c.name; }
-        if (c.index == 3) { EXPECT_EQ(saved.UnlockedCharacters.at(7), 1) << c.name; }
-        if (c.index == 4) { EXPECT_EQ(saved.UnlockedCharacters.at(8), 1) << c.name; }
+        if (c.index == 1) {
+            EXPECT_TRUE(saved.AngleRingUnlocked) << c.name;
+        }
+        if (c.index == 2) {
+            EXPECT_TRUE(saved.DevilHornsUnlocked) << c.name;
+        }
+        if (c.index == 3) {
+            EXPECT_EQ(saved.UnlockedCharacters.at(7), 1) << c.name;
+        }
+        if (c.index == 4) {
+            EXPECT_EQ(saved.UnlockedCharacters.at(8), 1) << c.name;
+        }
         EXPECT_EQ(game.IsShown("ResultPage/Panel/Screen/AnglePA"), c.won) << c.name;
         EXPECT_EQ(game.IsShown("ResultPage/Panel/Screen/SavagePA"), !c.won) << c.name;
         // The bar climbs in whole percents to the capped value.
@@ -231,7 +239,10 @@ TEST(ResultPage, OutfitOfferRefusesPastTheLastOutfitAndSellsWithinIt) {
 }
 
 TEST(ResultPage, ContinueOpensTheClaimPageOnlyWithARewardNamed) {
-    struct Case { int index; bool claim; };
+    struct Case {
+        int index;
+        bool claim;
+    };
     for (Case c : {Case{0, false}, Case{1, true}}) {
         PlayHarness game = PlayHarness::FromSave(SaveAt(10));
         EndLevel(game);
@@ -297,7 +308,11 @@ TEST(ResultPage, TwoLevelsInARowArePaidAndSavedEachTime) {
 }
 
 TEST(ResultPage, PromotionBarStepsByTitleAndHidesAfterTheLastTitle) {
-    struct Case { int index; float before, after; bool shown; };
+    struct Case {
+        int index;
+        float before, after;
+        bool shown;
+    };
     for (Case c : {Case{1, 0, 100.0f / 6, true}, Case{3, 95, 100, true}, Case{10, 10, 10 + 100.0f / 9, false}}) {
         GameData save = SaveAt(10);
         save.PlayerPromotionIndex = c.index;

@@ -89,7 +89,8 @@ TEST(Adverts, InterstitialThatShowsContinuesWhenClosedThenBannerAndCloseEvent) {
     const std::vector<std::string> calls = game.ServiceCalls();
     const int continued = IndexOf(calls, "test.continue");
     EXPECT_LT(continued, IndexOf(calls, "adverts.ShowBanner"));
-    EXPECT_LT(IndexOf(calls, "adverts.ShowBanner"), IndexOf(calls, "Design(Ads_Log:FS_Close:Level_Completed:level_013)"));
+    EXPECT_LT(IndexOf(calls, "adverts.ShowBanner"),
+              IndexOf(calls, "Design(Ads_Log:FS_Close:Level_Completed:level_013)"));
 }
 
 TEST(Adverts, InterstitialNotShownWithAFailingSdkContinuesOnce) {
@@ -200,7 +201,7 @@ TEST(Adverts, RewardedFailingWithAnErrorGivesTheRewardOnce) {
 TEST(Adverts, RewardedThatShowsAndThenFailsGivesOneReward) {
     for (bool callbackFirst : {false, true}) {
         PlayHarness game = AtLevel12();
-    Settle(game);
+        Settle(game);
         auto adverts = std::make_unique<ShowThenThrowAdverts>();
         ShowThenThrowAdverts* service = adverts.get();
         service->callbackFirst = callbackFirst;

@@ -20,8 +20,9 @@ TEST(Analytics, LevelReportsCarryTheirParametersAndTheSdkLevelTag) {
         AM::EventMissionStartedType type;
         const char* text;
     };
-    for (const Case& c : {Case{AM::EventMissionStartedType::New, "new"}, Case{AM::EventMissionStartedType::Retry, "retry"},
-                          Case{AM::EventMissionStartedType::Replay, "replay"}}) {
+    for (const Case& c :
+         {Case{AM::EventMissionStartedType::New, "new"}, Case{AM::EventMissionStartedType::Retry, "retry"},
+          Case{AM::EventMissionStartedType::Replay, "replay"}}) {
         PlayHarness game(BootOnly());
         const std::string params = std::string("missionType=levels, missionStartedType=") + c.text;
         AM::AnalyticsForLevelStarted(7, AM::EventMissionType::Levels, c.type);
@@ -61,7 +62,6 @@ TEST(Analytics, IntroLevelIsNeverReportedAndLevelZeroIsRefusedWithoutBreakingThe
     EXPECT_EQ(GameAnalyticsController::Utility::GetLevelNumberInEventFormat(1), "level_001");
     EXPECT_EQ(GameAnalyticsController::Utility::GetLevelNumberInEventFormat(42), "level_042");
 }
-
 
 TEST(Analytics, AFailingSdkIsLoggedAndTheReportsStillReachThePublisher) {
     PlayHarness game(BootOnly());

@@ -128,7 +128,8 @@ TEST(Boot, AppStateFromTheStoredVersion) {
         if (c.stored) eng::Settings::Main().SetString(key, c.stored);
         Boot(game);
         ASSERT_TRUE(game.RunUntil([&] { return game.Called(c.event); }, 5.0))
-            << (c.stored ? c.stored : "(none)") << " -> " << c.running << "\n" << game.LogText();
+            << (c.stored ? c.stored : "(none)") << " -> " << c.running << "\n"
+            << game.LogText();
         EXPECT_EQ(GameAnalyticsController::AppState, c.state);
         EXPECT_EQ(eng::Settings::Main().GetString(key), c.running);
     }

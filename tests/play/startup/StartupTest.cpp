@@ -73,8 +73,8 @@ TEST(Startup, ATriviaPositionIsSkippedReportedAndCounted) {
         int barAfter;  // of the playing chapter, from 0
     };
     const Case cases[] = {
-        {4, 1, 5, 10, 0},     // 5 is not past chapter 1's start (6): no bar
-        {103, 4, 104, 54, 1}, // 104 is past chapter 4's start (97): its bar moves
+        {4, 1, 5, 10, 0},      // 5 is not past chapter 1's start (6): no bar
+        {103, 4, 104, 54, 1},  // 104 is past chapter 4's start (97): its bar moves
     };
     for (const Case& c : cases) {
         GameData save = SaveAt(c.position);
@@ -90,7 +90,8 @@ TEST(Startup, ATriviaPositionIsSkippedReportedAndCounted) {
         EXPECT_EQ(gm.StoryFillBarStatus[c.chapter - 1], c.barAfter) << c.position;
 
         const std::vector<std::string> calls = game.ServiceCalls();
-        const std::string started = "MyAnalyticsManager.AnalyticsForLevelStarted(" + std::to_string(c.position) + ", Levels, New)";
+        const std::string started =
+            "MyAnalyticsManager.AnalyticsForLevelStarted(" + std::to_string(c.position) + ", Levels, New)";
         const std::string completed =
             "MyAnalyticsManager.Analytics_LevelComplete(" + std::to_string(c.nextPosition) + ", Levels, New)";
         auto at = [&](const std::string& t) { return std::find(calls.begin(), calls.end(), t) - calls.begin(); };
@@ -224,9 +225,11 @@ TEST(Startup, StoryHandOverByPosition) {
         EXPECT_EQ(saved->StoryLevelPlayingIndex, c.playing) << c.what;
         EXPECT_EQ(saved->StoryLockAnimIndex, c.lockAnim) << c.what;
         EXPECT_EQ(saved->BossSelectedIndex, c.boss) << c.what;
-        EXPECT_EQ(saved->StoryFillRewardStatus_1, (c.lockAnim == 1 ? GameData::IntArray(4) : GameData::IntArray{2, 2, 2, 2}))
+        EXPECT_EQ(saved->StoryFillRewardStatus_1,
+                  (c.lockAnim == 1 ? GameData::IntArray(4) : GameData::IntArray{2, 2, 2, 2}))
             << c.what;
-        EXPECT_EQ(saved->StoryFillRewardStatus_2, (c.lockAnim == 2 ? GameData::IntArray(4) : GameData::IntArray{2, 2, 2, 2}))
+        EXPECT_EQ(saved->StoryFillRewardStatus_2,
+                  (c.lockAnim == 2 ? GameData::IntArray(4) : GameData::IntArray{2, 2, 2, 2}))
             << c.what;
     }
 }
@@ -309,7 +312,8 @@ TEST(Startup, StateDumpCarriesTheProgressFlagsLevelAndSpeed) {
 }
 
 TEST(Startup, TheOfficeSceneStartsUpWithEverythingTheManagerNeeds) {
-    if (!std::filesystem::exists(PlayHarness::GameContentRoot() + "/scenes/Game.json")) GTEST_SKIP() << "no Game.json yet";
+    if (!std::filesystem::exists(PlayHarness::GameContentRoot() + "/scenes/Game.json"))
+        GTEST_SKIP() << "no Game.json yet";
     GameManager::ShowFastForwardButtonStatus = false;
     PlayHarness game;
     game.Step(30);

@@ -86,7 +86,8 @@ TEST(IntroTimeLine, AFreshGamePlaysToThePopupKeepsTheNameAndReloadsIntoPositionO
         EXPECT_EQ(w.find("IntroTimeLine"), std::string::npos) << "the level's content warns: " << w;
     }
 
-    ASSERT_TRUE(game.RunUntil([&] { return GameManager::Instance.Get() != firstManager && ReloadedIntoPositionOne(); }, 15.0))
+    ASSERT_TRUE(
+        game.RunUntil([&] { return GameManager::Instance.Get() != firstManager && ReloadedIntoPositionOne(); }, 15.0))
         << game.LogText();
     EXPECT_FALSE(GameManager::LevelCompletedBool || GameManager::LevelFailedBool);
     EXPECT_FALSE(game.IsShown("Canvas/ResultPage")) << "the intro ends without a result page";
