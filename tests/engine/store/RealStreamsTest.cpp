@@ -25,6 +25,7 @@ bool Contains(const std::vector<uint8_t>& haystack, const std::vector<uint8_t>& 
 }  // namespace
 
 TEST(RealStreams, EachIsRefusedAtTheRecordItCannotTake) {
+    DESKDAY_NEED_REAL_STREAMS();
     struct Case {
         const char* file;
         size_t offset;
@@ -54,6 +55,7 @@ TEST(RealStreams, EachIsRefusedAtTheRecordItCannotTake) {
 }
 
 TEST(RealStreams, HeaderLibraryAndInlineStringMatchTheDotNetWriter) {
+    DESKDAY_NEED_REAL_STREAMS();
     // tv_empty_string.dat holds class TestData.Entity {string entityName = "", int level = 1, ulong xp}.
     const std::vector<uint8_t> real = Real("tv_empty_string.dat");
     eng::NrbfRecord r;
@@ -75,6 +77,7 @@ TEST(RealStreams, HeaderLibraryAndInlineStringMatchTheDotNetWriter) {
 }
 
 TEST(RealStreams, Int32ArrayIsAReferenceAndALaterArrayRecord) {
+    DESKDAY_NEED_REAL_STREAMS();
     // In tv_primitive_arrays.dat the "ints" member (the 6th) is referenced as id 8 and holds 0..4.
     const std::vector<uint8_t> real = Real("tv_primitive_arrays.dat");
     eng::NrbfRecord r;

@@ -94,11 +94,27 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-inline std::filesystem::path RealStreamsDir() {
+// The .NET-written streams: $DESKDAY_SHARED_DIR/testdata/nrbf, else ../shared beside the source
+// tree. Empty when neither holds them (a plain clone); `missing` then names what was looked for.
+inline std::filesystem::path FindRealStreams(std::string& missing) {
+    std::vector<std::filesystem::path> tried;
     if (const char* shared = std::getenv("DESKDAY_SHARED_DIR"); shared != nullptr && shared[0] != '\0') {
-        return std::filesystem::path(shared) / "testdata/nrbf";
+        tried.push_back(std::filesystem::path(shared) / "testdata/nrbf");
     }
-    return std::filesystem::path(DESKDAY_SOURCE_DIR "/../shared") / "testdata/nrbf";
+    tried.push_back(std::filesystem::path(DESKDAY_SOURCE_DIR "/../shared") / "testdata/nrbf");
+    std::error_code ec;
+    for (const auto& dir : tried) {
+        if (std::filesystem::is_directory(dir, ec)) return dir;
+    }
+    missing = "the .NET test streams (testdata/nrbf): not in ";
+    for (size_t i = 0; i < tried.size(); ++i) missing += (i ? " nor " : "") + tried[i].lexically_normal().string();
+    missing += "; set DESKDAY_SHARED_DIR to the folder that holds testdata/";
+    return {};
+}
+
+inline std::filesystem::path RealStreamsDir() {
+    std::string missing;
+    return FindRealStreams(missing);
 }
 
 inline std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
@@ -116,3 +132,10 @@ inline size_t WarningsAndErrors() {
 }
 
 }  // namespace storetest
+
+// Skips the running test, in one line naming what is missing, when the real streams are not there.
+#define DESKDAY_NEED_REAL_STREAMS()                                                 \
+    do {                                                                            \
+        std::string missing_;                                                       \
+        if (storetest::FindRealStreams(missing_).empty()) GTEST_SKIP() << missing_; \
+    } while (false)

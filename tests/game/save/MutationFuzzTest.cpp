@@ -59,13 +59,16 @@ TEST(SaveFuzz, MutatedSavesAreReadOrRefusedNeverCrash) {
     small.AddString("PlayerName", "Ann");
     small.AddInt32Array("UnlockedCharacters", std::vector<int32_t>{1, 1});
     small.AddInt32Array("PA_WearingOrnaments", std::nullopt);
-    const std::vector<std::vector<uint8_t>> seeds = {
+    std::vector<std::vector<uint8_t>> seeds = {
         eng::WriteNrbf(GameData().ToRecord()),
         eng::WriteNrbf(Played().ToRecord()),
         eng::WriteNrbf(small),
-        storetest::ReadAll(storetest::RealStreamsDir() / "tv_primitive_arrays.dat"),
-        storetest::ReadAll(storetest::RealStreamsDir() / "rt_exception.bin"),
     };
+    // Two real .NET streams join the seeds where the shared test data is at hand.
+    if (const std::filesystem::path real = storetest::RealStreamsDir(); !real.empty()) {
+        seeds.push_back(storetest::ReadAll(real / "tv_primitive_arrays.dat"));
+        seeds.push_back(storetest::ReadAll(real / "rt_exception.bin"));
+    }
     std::mt19937 random(7);
     const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     int runs = 0, accepted = 0;

@@ -346,6 +346,7 @@ TEST(SaveData, AReadableButOddSaveIsMendedWithOneWarning) {
 }
 
 TEST(SaveData, EveryRealDotNetStreamIsRefusedWithOneLineNamingTheOffset) {
+    DESKDAY_NEED_REAL_STREAMS();
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(storetest::RealStreamsDir())) {
         const std::string ext = entry.path().extension().string();
