@@ -4,14 +4,17 @@
 // position 1 with no result page. Times are game time; a few frames of slack are allowed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FakeAdverts.h"
 #include "engine/ui/Text.h"
@@ -27,8 +30,8 @@ constexpr const char* kNameField = "EnterNamePopup/NameField";
 constexpr const char* kContinue = "EnterNamePopup/ContinueBtn";
 constexpr const char* kSendOff = "IntroTimeLine/Group8";
 constexpr const char* kGoAndWork = "go to your desk and start working.. NOW !";
-// The walk from the bus through three waypoints: 1.5 + 2 + the diagonal of (1.5, 1.2).
-const double kWalkLength = 3.5 + std::sqrt(1.5 * 1.5 + 1.2 * 1.2);
+// The walk from the bus through three waypoints: 1.5 + 2 + the diagonal of (1.8, 0.8).
+const double kWalkLength = 3.5 + std::sqrt(1.8 * 1.8 + 0.8 * 0.8);
 
 double Slack(const PlayHarness& game) { return 3 * game.FrameTime(); }
 
@@ -56,6 +59,56 @@ void TypeName(PlayHarness& game, const std::string& name) {
     game.Tap(kNameField);
     eng::Input::InjectText(name);
     game.Step(2);
+}
+
+// Whether the segment from `from` to `to` passes through the box.
+bool SegmentCrosses(const glm::vec3& from, const glm::vec3& to, const eng::Bounds& box) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = to[axis] - from[axis];
+        if (std::fabs(d) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float t0 = (box.min[axis] - from[axis]) / d, t1 = (box.max[axis] - from[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// What is wrong with the view of the boss, or empty when the level's camera shows him: some boss
+// of the sub-scenes stands inside the view and no office wall stands between him and the camera.
+std::string BossViewFault(PlayHarness& game) {
+    eng::CameraComponent* camera = eng::CameraComponent::Main();
+    if (!camera) return "no main camera";
+    std::vector<eng::MeshRenderer*> walls;
+    if (eng::GameObject* office = game.Find("Office/Walls"))
+        walls = office->GetComponentsInChildren<eng::MeshRenderer>();
+    if (walls.empty()) return "no office walls to check against";
+    const glm::vec3 eye = camera->Owner().Position();
+    std::string fault = "no boss in any shown sub-scene";
+    for (int g = 1; g <= 8; ++g) {
+        eng::GameObject* group = game.Find("IntroTimeLine/Group" + std::to_string(g));
+        if (!group) continue;
+        for (eng::MeshRenderer* body : group->GetComponentsInChildren<eng::MeshRenderer>()) {
+            const eng::Bounds b = body->WorldBounds();
+            const glm::vec3 centre = (b.min + b.max) * 0.5f;
+            const glm::vec3 v = camera->WorldToViewportPoint(centre);
+            if (v.z <= camera->NearPlane || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) {
+                fault = body->Owner().Path() + " is out of view";
+                continue;
+            }
+            const auto wall = std::find_if(walls.begin(), walls.end(), [&](eng::MeshRenderer* w) {
+                return SegmentCrosses(eye, centre, w->WorldBounds());
+            });
+            if (wall == walls.end()) return "";
+            fault = (*wall)->Owner().Path() + " stands between the camera and " + body->Owner().Path();
+        }
+    }
+    return fault;
 }
 
 // A new game scene whose manager stands at position 1 with its level (number 1) loaded.
@@ -219,6 +272,66 @@ TEST(IntroTimeLine, TheThirdAnswerTakesTheNameAgainAfterThePopupButtonAndTheLeve
     game.Seconds(1.0);
     EXPECT_EQ(game.Engine().Scenes().LoadCount(), loads + 1);
     EXPECT_EQ(game.SavedData()->CurrentLevel, 1);
+}
+
+TEST(IntroTimeLine, TheCameraFollowsTheWalkSoEveryQuestionShowsTheBossHoweverThePlayerMoves) {
+    struct Case {
+        const char* how;
+        double pressAfter, releaseAfter;  // seconds into the walk; negative: never
+    };
+    const Case cases[] = {
+        {"walking", -1, -1},
+        {"running, held from the walk's start", 0, -1},
+        {"running, then walking", 0, 1.5},
+        {"walking, then running to the end", 2.0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        PlayHarness game;
+        game.WaitUntilShown(kHoldToRun, 10.0);
+        const double walkStart = game.GameTime();
+        bool pressed = false, released = false;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                const double into = game.GameTime() - walkStart;
+                if (!pressed && c.pressAfter >= 0 && into >= c.pressAfter) {
+                    game.Press(kHoldToRun);
+                    pressed = true;
+                }
+                if (pressed && !released && c.releaseAfter >= 0 && into >= c.releaseAfter) {
+                    game.Release();
+                    released = true;
+                }
+                return game.IsShown(kWelcome);
+            },
+            10.0));
+        if (pressed && !released) game.Release();
+        const char* questions[] = {"Stage1/Option1", "Stage2/Option1", "Stage3/Option1"};
+        for (const char* question : questions) {
+            game.WaitUntilShown(question, 15.0).Seconds(1.0);
+            EXPECT_EQ(BossViewFault(game), "") << "at " << question;
+            game.Tap(question);
+        }
+    }
+}
+
+TEST(IntroTimeLine, ThePopupsContinueLeavesTheThirdQuestionToBeAnsweredAndTheNameIsTakenAgain) {
+    PlayHarness game;
+    PlayToNamePopup(game);
+    TypeName(game, "Ana");
+    game.Tap(kContinue).Step();
+    EXPECT_FALSE(game.IsShown(kPopup));
+    EXPECT_TRUE(game.IsShown(kSendOff));
+    ASSERT_TRUE(game.IsShown("Stage3/Option2")) << "the third question goes away with the popup";
+    game.Tap("Stage3/Option2");
+    ASSERT_TRUE(game.IsShown("IntroTimeLine/Group7")) << "the answer's reply plays";
+    const double from = game.GameTime();
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsShown("IntroTimeLine/Group7"); }, 5.0));
+    EXPECT_NEAR(game.GameTime() - from, 3.0, Slack(game)) << "the answer takes the name again 3 s later";
+    EXPECT_TRUE(game.IsShown(kSendOff));
+    EXPECT_EQ(Level().GoAndWorkText->Value, std::string("Okay Ana") + kGoAndWork);
+    ASSERT_TRUE(game.RunUntil(ReloadedIntoPositionOne, 15.0)) << game.LogText();
+    EXPECT_EQ(game.SavedData()->PlayerName, "Ana");
 }
 
 // The game's content copied with the first level's `IntroLevel` switched off.
