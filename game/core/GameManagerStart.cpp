@@ -193,6 +193,8 @@ void GameManager::LoadLevel() {
 
     ShowSelectedCharacter();
     eng::AudioDevice::SetListenerVolume(static_cast<float>(Sound));
+    // The stored switch holds from the start, not only once the pause page has been opened.
+    eng::Platform::Haptics().SetEnabled(Haptics == 1);
     ShowLockButtons();
     if (ShowDirectStory) showBossStoryBoard();
     if (UIManager::Instance) UIManager::Instance->UpdateDayText();

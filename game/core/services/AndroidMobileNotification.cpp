@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/core/services/MobileNotificationManager.h"
 
@@ -45,7 +46,11 @@ void AndroidMobileNotification::SetNotification(const NotificationData& data) {
     notification.text = data.text;
     notification.smallIcon = data.smallIcon;
     notification.largeIcon = data.largeIcon;
-    notification.fireTime = std::chrono::system_clock::now() + data.timeSpan;
+    // The engine's wall clock, which tests can set, not the system's.
+    const auto now =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(eng::Time::UtcNowSeconds())));
+    notification.fireTime = now + data.timeSpan;
     notification.style = eng::NotificationStyle::BigText;
     notification.intentData = "data:" + data.data;
     eng::ILocalNotifications& service = eng::Platform::Notifications();

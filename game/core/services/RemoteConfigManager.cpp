@@ -14,10 +14,13 @@
 eng::Ref<RemoteConfigManager> RemoteConfigManager::Instance;
 
 namespace {
-bool booted = false;
+// Once per process: the services' set-up, and the banner with the boot event.
+bool servicesSetUp = false;
+bool bootReported = false;
 const bool kReset = eng::Statics::OnReset([] {
     RemoteConfigManager::Instance = nullptr;
-    booted = false;
+    servicesSetUp = false;
+    bootReported = false;
 });
 
 constexpr int kGameScene = 1;
@@ -25,15 +28,10 @@ constexpr float kReadyProgress = 0.9f;
 }  // namespace
 
 void RemoteConfigManager::Awake() {
-    if (booted) {
-        eng::Log::Warning("RemoteConfigManager: the game has booted already; this loader removes itself");
-        duplicate_ = true;
-        eng::Destroy(&Owner());
-        return;
-    }
-    booted = true;
     Instance = this;
     eng::DontDestroyOnLoad(Owner());
+    if (servicesSetUp) return;
+    servicesSetUp = true;
     eng::Platform::Adverts().Setup();
     eng::Platform::Publisher().Setup();
     eng::ServiceCalls::Record("RemoteConfigManager", "PublisherSetup()");
@@ -44,9 +42,7 @@ void RemoteConfigManager::Awake() {
     }
 }
 
-void RemoteConfigManager::Start() {
-    if (!duplicate_) StartSequence(LoadScene());
-}
+void RemoteConfigManager::Start() { StartSequence(LoadScene()); }
 
 std::string RemoteConfigManager::ProgressMessage(float progress) {
     const float percent = progress * 100.0f;
@@ -80,6 +76,8 @@ eng::Task RemoteConfigManager::LoadScene() {
         }
         co_await eng::NextFrame();
     }
+    if (bootReported) co_return;
+    bootReported = true;
     MyAdsManager::DisplayBanner();
     try {
         GameAnalyticsController::Miscellaneous::LogAppBootEvent(GameAnalyticsController::AppState);

@@ -1,8 +1,9 @@
 // The boot scene's loader, the first game code of a process: sets up the advert, publisher and
 // analytics services, loads the game scene in the background while showing "Loading" and the
 // percent, and once the game scene is active shows the banner and sends the boot event. It keeps
-// itself alive across the load; a second one in the same process removes itself, so all of this
-// happens once per process. Despite the name it fetches no remote configuration.
+// itself alive across the load. A boot scene loaded again brings a new loader that loads the game
+// scene again; the service set-up, the banner and the boot event stay once per process.
+// Despite the name it fetches no remote configuration.
 #pragma once
 
 #include <memory>
@@ -34,5 +35,4 @@ private:
     void Show(const std::string& text, float fill);
 
     std::shared_ptr<eng::AsyncLoad> load_;
-    bool duplicate_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/store/Settings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/GameManager.h"
 #include "game/core/services/GameAnalyticsController.h"
 #include "game/core/services/RemoteConfigManager.h"
 #include "tests/play/services/ServiceFixture.h"
@@ -86,11 +87,20 @@ TEST(Boot, RunsOncePerProcessAcrossGameSceneReloads) {
     game.Step(5);
     game.Engine().Scenes().ReloadActive();
     game.Step(5);
-    // Scene 0 once more in the same process: the new loader removes itself.
+    // Scene 0 once more in the same process: its loader takes the game on to scene 1 again, without
+    // a second set-up, banner or boot event.
     game.Engine().Scenes().LoadNow(0);
+    game.Step();
+    ASSERT_EQ(game.Engine().Scenes().ActiveIndex(), 0);
+    ASSERT_TRUE(game.IsShown("LoaderCanvas/ProgressText"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Engine().Scenes().ActiveIndex() == 1; }, 5.0))
+        << "the boot scene stays at \"Loading\"\n"
+        << game.LogText();
+    EXPECT_TRUE(GameManager::Instance) << "the game scene runs again";
     game.Step(20);
 
     const std::vector<std::string> calls = game.ServiceCalls();
+    EXPECT_EQ(Matching(calls, "adverts.ShowBanner").size(), 1u);
     EXPECT_EQ(Matching(calls, "GameFlow:Boot:").size(), 1u);
     EXPECT_EQ(Matching(calls, "analytics.Initialize").size(), 1u);
     EXPECT_EQ(Matching(calls, "publisher.Setup").size(), 1u);

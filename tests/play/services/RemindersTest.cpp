@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Application.h"
 #include "engine/platform/FakeNotifications.h"
 #include "engine/platform/Platform.h"
@@ -40,17 +41,17 @@ TEST(Reminders, ThirtyFiveRemindersSixHoursApartAtPauseAllCancelledOnReturn) {
     EXPECT_EQ(std::count(fake.Calls().begin(), fake.Calls().end(), "CancelAll()"), 1);
     EXPECT_TRUE(fake.Sent().empty());
 
-    const Clock::time_point before = Clock::now();
+    // Due times come from the engine's wall clock: set here to a moment far from the system's.
+    const Clock::time_point now = Clock::time_point(std::chrono::seconds(1'893'456'000));  // 2030-01-01
+    eng::Time::SetWallClock([] { return 1'893'456'000.0; });
     eng::Application::InjectPause();
     game.Step();
-    const Clock::time_point after = Clock::now();
+    eng::Time::ResetWallClock();
     ASSERT_EQ(fake.Sent().size(), 35u);
     std::vector<std::string> order;
     int i = 1;
     for (const auto& [id, n] : fake.Sent()) {
-        const auto due = std::chrono::hours(6 * i);
-        EXPECT_GE(n.fireTime, before + due) << "reminder " << i;
-        EXPECT_LE(n.fireTime, after + due) << "reminder " << i;
+        EXPECT_EQ(n.fireTime, now + std::chrono::hours(6 * i)) << "reminder " << i;
         EXPECT_EQ(n.style, eng::NotificationStyle::BigText);
         EXPECT_EQ(n.intentData.rfind("data:reminder_", 0), 0u) << n.intentData;
         order.push_back(n.title);

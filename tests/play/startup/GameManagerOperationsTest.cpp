@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FakeAdverts.h"
 #include "engine/platform/FakeHaptics.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
@@ -112,6 +113,24 @@ TEST(GameManagerOperations, SpeedAndFastForward) {
     EXPECT_EQ(game.Haptics().Played(), (std::vector<eng::HapticKind>{eng::HapticKind::Selection}));
     gm.GameNormalSpeed();
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+}
+
+TEST(GameManagerOperations, TheSavedHapticsSettingSwitchesThePlatformHapticsAtStart) {
+    struct Case {
+        int32_t haptics;
+        bool felt;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.haptics);
+        GameData save = PlayHarness::SaveAt(5);
+        save.Haptics = c.haptics;
+        PlayHarness::Options options;
+        options.contentRoot = std::string(DESKDAY_SOURCE_DIR) + "/tests/play/startup/data";
+        PlayHarness game = PlayHarness::FromSave(save, options);
+        EXPECT_EQ(game.Haptics().Enabled(), c.felt);
+        eng::Platform::Haptics().Play(eng::HapticKind::Light);
+        EXPECT_EQ(game.Haptics().Played().empty(), !c.felt);
+    }
 }
 
 TEST(GameManagerOperations, ConfettiSecondBurstFollowsHalfASecondOfGameTime) {
