@@ -45,6 +45,11 @@ void GameApp::Boot() {
     if (!options_.headless && renderer_->Kind() != eng::RendererKind::Window) {
         eng::Log::Error("no window could be opened; run it headless instead: deskday --headless --frames 600");
     }
+    if (eng::Window* window = renderer_->GetWindow()) {
+        pacer_ = std::make_unique<FramePacer>(window->RefreshRate(), !window->Vsync());
+        if (pacer_->SleepsToRate())
+            eng::Log::Info(eng::Str("window: frames paced to ", 1.0 / pacer_->Period(), " a second"));
+    }
     glm::ivec2 size = renderer_->Kind() == eng::RendererKind::Window
                           ? renderer_->DrawableSize()
                           : glm::ivec2(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
@@ -69,27 +74,60 @@ void GameApp::Boot() {
 }
 
 void GameApp::Frame() {
-    const double dt = options_.headless ? options_.fixedDt : 0.0;
-    if (eng::Window* window = renderer_->GetWindow()) {
-        std::vector<eng::WindowEvent> events;
-        window->PollEvents(events);
-        for (const eng::WindowEvent& e : events) eng::WindowInput::Feed(e, window->PixelScale());
-        glm::ivec2 size = renderer_->DrawableSize();
-        if (size.x != eng::Screen::Width() || size.y != eng::Screen::Height()) eng::Screen::SetSize(size.x, size.y);
+    eng::Window* window = renderer_->GetWindow();
+    if (window && PollWindow(*window)) {
+        // Away: nothing advances; the picture is kept on screen for a window that is still shown.
+        scene_->DrawScene();
+        renderer_->Present();
+        return;
     }
-    double realDt = dt > 0 ? dt : 1.0 / 60.0;
+    const double realDt = pacer_ ? pacer_->BeginFrame() : options_.fixedDt;
     eng::Platform::Update(realDt);
     eng::AudioDevice::Update(realDt);
-    if (dt > 0)
-        engine_->Frame(dt);
-    else
-        engine_->Frame();
+    engine_->Frame(realDt);
     if (advertPage_) advertPage_->Update();
     if (renderer_->Kind() == eng::RendererKind::Window) {
         scene_->DrawScene();
         renderer_->Present();
     }
     ++framesRun_;
+    if (pacer_) pacer_->EndFrame();
+}
+
+bool GameApp::PollWindow(eng::Window& window) {
+    std::vector<eng::WindowEvent> events;
+    // Away there is nothing to do until the window says something.
+    if (away_)
+        window.WaitEvents(events, 100);
+    else
+        window.PollEvents(events);
+    bool away = away_;
+    for (const eng::WindowEvent& e : events) {
+        eng::WindowInput::Feed(e, window.PixelScale());
+        if (e.kind == eng::WindowEventKind::FocusLost || e.kind == eng::WindowEventKind::Minimised) away = true;
+        if (e.kind == eng::WindowEventKind::FocusGained || e.kind == eng::WindowEventKind::Restored) away = false;
+    }
+    glm::ivec2 size = renderer_->DrawableSize();
+    if (size.x != eng::Screen::Width() || size.y != eng::Screen::Height()) eng::Screen::SetSize(size.x, size.y);
+    if (away && !away_) GoAway();
+    if (!away && away_) ComeBack();
+    return away_;
+}
+
+void GameApp::GoAway() {
+    eng::Log::Info("app: away (focus lost or minimised); the game is paused");
+    // A frame of no time, so the pause reaches the application's pause handlers in its input phase.
+    engine_->Frame(0.0);
+    ++framesRun_;
+    eng::AudioDevice::SetPaused(true);
+    away_ = true;
+}
+
+void GameApp::ComeBack() {
+    eng::Log::Info("app: back; the game goes on");
+    eng::AudioDevice::SetPaused(false);
+    if (pacer_) pacer_->Restart();  // the time away is no frame's
+    away_ = false;
 }
 
 bool GameApp::Screenshot(const std::string& file) {

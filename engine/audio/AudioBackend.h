@@ -1,6 +1,6 @@
 // What the audio device needs of a sound backend: start a clip on a voice, stop it, ask whether it
-// still plays, set its volume and the master volume. One SDL_mixer backend and one null backend.
-// Limits: voices are handles; a handle of a finished voice just reads as not playing.
+// still plays, set its volume and the master volume, pause and resume everything. One SDL_mixer backend and one null
+// backend. Limits: voices are handles; a handle of a finished voice just reads as not playing.
 #pragma once
 
 #include <atomic>
@@ -25,6 +25,8 @@ public:
     // -1 when the voice is unknown or over.
     virtual float Volume(VoiceId voice) const = 0;
     virtual void SetMasterVolume(float volume) = 0;
+    // Holds every voice where it is (the app in the background) and lets them go on.
+    virtual void SetPaused(bool paused) = 0;
     virtual void Update(double realSeconds) = 0;
 
 protected:

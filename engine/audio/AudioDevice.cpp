@@ -15,6 +15,7 @@ struct DeviceState {
     bool isNull = true;
     bool warned = false;
     float listener = 1;
+    bool paused = false;
 };
 DeviceState& State() {
     static DeviceState state;
@@ -27,6 +28,7 @@ void Use(std::unique_ptr<AudioBackend> backend, bool isNull) {
     s.backend = std::move(backend);
     s.isNull = isNull;
     s.backend->SetMasterVolume(s.listener);
+    if (s.paused) s.backend->SetPaused(true);
 }
 }  // namespace
 
@@ -46,7 +48,10 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::OpenNull() { Use(std::make_unique<NullAudioBackend>(), true); }
-void AudioDevice::Close() { OpenNull(); }
+void AudioDevice::Close() {
+    State().paused = false;
+    OpenNull();
+}
 bool AudioDevice::IsNull() { return State().isNull; }
 const char* AudioDevice::BackendName() { return State().backend->Name(); }
 
@@ -57,6 +62,15 @@ void AudioDevice::SetListenerVolume(float volume) {
 }
 
 float AudioDevice::ListenerVolume() { return State().listener; }
+
+void AudioDevice::SetPaused(bool paused) {
+    DeviceState& s = State();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    s.backend->SetPaused(paused);
+}
+
+bool AudioDevice::IsPaused() { return State().paused; }
 void AudioDevice::Update(double realSeconds) { State().backend->Update(realSeconds); }
 AudioBackend& AudioDevice::Backend() { return *State().backend; }
 

@@ -20,6 +20,9 @@ public:
     // 0 mutes everything, 1 is full; clamped to [0, 1].
     static void SetListenerVolume(float volume);
     static float ListenerVolume();
+    // Every voice held (the app away) or going on; a device opened meanwhile starts held.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
 
     static void Update(double realSeconds);
     static AudioBackend& Backend();

@@ -20,6 +20,7 @@ float NullAudioBackend::Volume(VoiceId voice) const {
 }
 
 void NullAudioBackend::Update(double realSeconds) {
+    if (paused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         it->second.elapsed += realSeconds;
         if (!it->second.loop && it->second.elapsed >= it->second.seconds) {

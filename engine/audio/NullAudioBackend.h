@@ -20,6 +20,7 @@ public:
     float Volume(VoiceId voice) const override;
     void SetMasterVolume(float volume) override { master_ = volume; }
     float MasterVolume() const { return master_; }
+    void SetPaused(bool paused) override { paused_ = paused; }
     void Update(double realSeconds) override;
 
 private:
@@ -31,6 +32,7 @@ private:
     };
     std::map<VoiceId, Voice> voices_;
     float master_ = 1;
+    bool paused_ = false;  // paused voices do not advance
 };
 
 }  // namespace eng

@@ -68,6 +68,13 @@ public:
 
     void SetMasterVolume(float volume) override { Mix_MasterVolume(MixVolume(volume)); }
 
+    void SetPaused(bool paused) override {
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
+
     void Update(double /*realSeconds*/) override {
         // Free the mixer's copy of clips nobody holds any more.
         for (auto it = chunks_.begin(); it != chunks_.end();) {

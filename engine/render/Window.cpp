@@ -42,8 +42,8 @@ std::unique_ptr<Window> Window::Create(glm::ivec2 size, const std::string& title
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync)
-        Log::Info("window: vsync not available, frames are not paced");
+    window->vsync_ = SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0 && vsync;
+    if (vsync && !window->vsync_) Log::Info("window: vsync not available; frames are paced by the clock instead");
     return window;
 }
 
@@ -72,6 +72,17 @@ glm::ivec2 Window::SizeInPoints() const {
 float Window::PixelScale() const {
     const glm::ivec2 points = SizeInPoints();
     return points.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(points.x) : 1.0f;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
+void Window::WaitEvents(std::vector<WindowEvent>& out, int timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    PollEvents(out);
 }
 
 void Window::PollEvents(std::vector<WindowEvent>& out) {

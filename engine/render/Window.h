@@ -1,7 +1,9 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context, portrait 540x960 points by default,
 // resizable and high-DPI aware (the drawable is in pixels). PollEvents hands every SDL event on,
 // raw, for the input layer, and names the window's own ones: focus lost and gained, minimised and
-// restored, resized, quit. Limits: one window per process; SDL video is started and stopped here.
+// restored, resized, quit. It says whether vsync paces its swaps and the display's refresh rate,
+// so the app can pace frames itself when vsync is missing.
+// Limits: one window per process; SDL video is started and stopped here.
 #pragma once
 
 #include "engine/render/GlContext.h"
@@ -38,12 +40,19 @@ public:
     float PixelScale() const;
     // Appends the events that arrived since the last call.
     void PollEvents(std::vector<WindowEvent>& out);
+    // The same, first waiting up to `timeoutMs` for one to arrive (for an app with nothing to draw).
+    void WaitEvents(std::vector<WindowEvent>& out, int timeoutMs);
+    // Whether swaps wait for the display's refresh.
+    bool Vsync() const { return vsync_; }
+    // The refresh rate of the window's display in Hz; 0 when the display does not say.
+    int RefreshRate() const;
     SDL_Window* Handle() const { return window_; }
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace eng
