@@ -9,7 +9,7 @@
 
 class FramePacer {
 public:
-    using Clock = std::function<double()>;       // seconds on a steady clock
+    using Clock = std::function<double()>;      // seconds on a steady clock
     using Sleep = std::function<void(double)>;  // seconds
 
     static constexpr double kUnknownRate = 60.0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/WorldLabel.h"
+#include "engine/present/CaptionLayout.h"
 #include "engine/render/Image.h"
 #include "engine/ui/UiOverlay.h"
 
@@ -26,9 +26,6 @@ struct Collected {
     std::vector<ParticleDraw> particles;
     std::vector<LabelDraw> labels;
 };
-
-constexpr float kCaptionHeight = 0.14f;
-constexpr float kCaptionAbove = 0.35f;  // above the top of the character's bounds
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -143,19 +140,6 @@ void SceneRenderer::Build(RenderFrame& frame) {
                 ParticleDraw d;
                 d.particles = p->Particles();
                 c.particles.push_back(std::move(d));
-            } else if (auto* a = dynamic_cast<Animator*>(cp)) {
-                if (a->CurrentCaption().empty()) continue;
-                // The caption names what the character is doing, so a placeholder rig reads.
-                float top = o->Position().y + 1.8f;
-                if (auto* body = o->GetComponentInChildren<MeshRenderer>())
-                    top = std::max(top, body->WorldBounds().max.y);
-                LabelDraw d;
-                d.text = a->CurrentCaption();
-                d.position = {o->Position().x, top + kCaptionAbove, o->Position().z};
-                d.height = kCaptionHeight;
-                d.colour = {1.0f, 0.95f, 0.55f, 1.0f};
-                d.font = FontStyle::Bold;
-                c.labels.push_back(d);
             }
         }
     }
@@ -169,6 +153,8 @@ void SceneRenderer::Build(RenderFrame& frame) {
         pass.labels = c.labels;
         frame.cameras.push_back(std::move(pass));
     }
+    // The characters' captions go beneath the interface, kept off its panels and bubbles.
+    CaptionLayout::AppendTo(frame.overlay, CaptionLayout::Place(CaptionLayout::Obstacles()));
     UiOverlay::Collect(frame.overlay, [this](const std::string& path) { return TextureFor(path); });
     ReleaseStale();
 }

@@ -1,6 +1,6 @@
 // Walks the scene into one frame's draw list and draws it: every active camera with the meshes,
-// sprites, labels, lines and particles of the active objects, each animator's caption above its
-// character, then the interface canvases on top. Per-object mesh copies are uploaded when their
+// sprites, labels, lines and particles of the active objects, then each character's caption
+// (CaptionLayout) and the interface canvases on top. Per-object mesh copies are uploaded when their
 // version changes; textures are read from content files once and cached by path.
 // Limits: one renderer per walker; every camera draws every object (no culling masks).
 #pragma once

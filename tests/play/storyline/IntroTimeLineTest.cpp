@@ -17,6 +17,7 @@
 #include "engine/fx/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FakeAdverts.h"
+#include "engine/present/CaptionLayout.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/levels/storyline/IntroTimeLineController.h"
@@ -80,7 +81,8 @@ bool SegmentCrosses(const glm::vec3& from, const glm::vec3& to, const eng::Bound
 }
 
 // What is wrong with the view of the boss, or empty when the level's camera shows him: some boss
-// of the sub-scenes stands inside the view and no office wall stands between him and the camera.
+// of the sub-scenes stands inside the view, no office wall stands between him and the camera and no
+// panel of the interface covers him.
 std::string BossViewFault(PlayHarness& game) {
     eng::CameraComponent* camera = eng::CameraComponent::Main();
     if (!camera) return "no main camera";
@@ -104,8 +106,17 @@ std::string BossViewFault(PlayHarness& game) {
             const auto wall = std::find_if(walls.begin(), walls.end(), [&](eng::MeshRenderer* w) {
                 return SegmentCrosses(eye, centre, w->WorldBounds());
             });
-            if (wall == walls.end()) return "";
-            fault = (*wall)->Owner().Path() + " stands between the camera and " + body->Owner().Path();
+            if (wall != walls.end()) {
+                fault = (*wall)->Owner().Path() + " stands between the camera and " + body->Owner().Path();
+                continue;
+            }
+            const glm::vec2 at = camera->WorldToScreenPoint(centre);
+            const std::vector<eng::ScreenRect> panels = eng::CaptionLayout::Obstacles();
+            if (std::none_of(panels.begin(), panels.end(), [&](const eng::ScreenRect& r) {
+                    return eng::CaptionLayout::Inside({at, {0, 0}}, r);
+                }))
+                return "";
+            fault = body->Owner().Path() + " is hidden under the interface";
         }
     }
     return fault;
