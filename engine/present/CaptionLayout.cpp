@@ -16,10 +16,10 @@
 
 namespace eng {
 namespace {
-constexpr float kPadding = 0.3f;        // of the text size, around the text
-constexpr float kGap = 0.25f;           // of the text size, between a caption and what it avoids
+constexpr float kPadding = 0.3f;          // of the text size, around the text
+constexpr float kGap = 0.25f;             // of the text size, between a caption and what it avoids
 constexpr float kLargestObstacle = 0.5f;  // of the screen's area: larger layers are left out
-constexpr float kHeadRoom = 0.15f;      // world units above the head
+constexpr float kHeadRoom = 0.15f;        // world units above the head
 
 float Scale() {
     return std::min(static_cast<float>(Screen::Width()) / 1080.0f, static_cast<float>(Screen::Height()) / 1920.0f);
@@ -65,7 +65,8 @@ void CollectCharacters(GameObject& object, std::vector<std::pair<GameObject*, co
 }
 
 bool Free(const ScreenRect& box, const std::vector<ScreenRect>& taken) {
-    return std::none_of(taken.begin(), taken.end(), [&](const ScreenRect& t) { return CaptionLayout::Overlap(box, t); });
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const ScreenRect& t) { return CaptionLayout::Overlap(box, t); });
 }
 }  // namespace
 
@@ -123,8 +124,13 @@ std::vector<PlacedCaption> CaptionLayout::Place(const std::vector<ScreenRect>& o
         if (box.x > screen.x || box.y > screen.y) continue;
         auto clamp = [&](glm::vec2 corner) { return glm::clamp(corner, glm::vec2(0.0f), screen - box); };
         const glm::vec2 wanted = clamp({at.x - box.x * 0.5f, at.y});
-        // The nearest free place: where it wants to be, or just beside, above or below what is in
-        // the way; a place below the head counts double, as it covers the character.
+        if (const ScreenRect there{wanted, box}; Free(there, taken)) {
+            placed.push_back({text, there, character});
+            taken.push_back(there);
+            continue;
+        }
+        // Else the nearest free place just beside, above or below what is in the way; a place
+        // below the head counts double, as it covers the character.
         const float gap = kGap * size;
         std::vector<float> xs{wanted.x}, ys{wanted.y};
         for (const ScreenRect& t : taken) {

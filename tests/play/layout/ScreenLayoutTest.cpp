@@ -39,7 +39,8 @@ eng::GameObject* PanelAbove(const eng::GameObject& object) {
 }
 
 void ExpectLaidOutWell(PlayHarness& game, const std::string& view, bool withCaptions) {
-    const eng::ScreenRect screen{{0, 0}, {static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height())}};
+    const eng::ScreenRect screen{{0, 0},
+                                 {static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height())}};
     const std::vector<eng::Button*> buttons = ActiveButtons(game);
     EXPECT_FALSE(buttons.empty()) << view;
     for (eng::Button* button : buttons) {
@@ -64,7 +65,8 @@ void ExpectLaidOutWell(PlayHarness& game, const std::string& view, bool withCapt
         for (const eng::ScreenRect& o : obstacles)
             EXPECT_FALSE(eng::CaptionLayout::Overlap(c.box, o)) << view << ": " << name << " covers " << Describe(o);
         for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(eng::CaptionLayout::Overlap(c.box, captions[j].box)) << view << ": " << name << " covers another";
+            EXPECT_FALSE(eng::CaptionLayout::Overlap(c.box, captions[j].box))
+                << view << ": " << name << " covers another";
         EXPECT_LT(c.box.size.y, 0.05f * screen.size.y) << view << ": " << name << " is not small";
     }
     for (size_t i = 0; i < captions.size(); ++i)
@@ -101,7 +103,8 @@ TEST(ScreenLayout, ButtonsWholeAndCaptionsOffBubblesAndPanelsAtPhoneSizes) {
         for (const glm::ivec2 size : sizes) {
             eng::Screen::SetSize(size.x, size.y);
             game.Step();
-            ExpectLaidOutWell(game, std::string(view.what) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y),
+            ExpectLaidOutWell(game,
+                              std::string(view.what) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y),
                               view.withCaptions);
         }
     }
