@@ -1,15 +1,54 @@
-// The HUD. For now only its instance and the refresh the game manager and the page switcher call
-// after a change of cash or day; the HUD work fills its texts and buttons.
+// The HUD (page 0): the day and cash texts, the angel and savage meters with their percentages,
+// the promotion bar with the job title and its pointer, and the trivia bar, which also decides
+// whether a trivia level is due. It carries the pause button, four claim buttons for full meters
+// (the scene decides when they show; code never shows them) and the not-enough-cash notice the
+// closet shows. Every activation resets a full meter to 0 and saves.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 class IngameDetails : public eng::Behaviour {
 public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+    using TextRef = eng::Ref<eng::Text>;
+    using ImageRef = eng::Ref<eng::UiImage>;
+
     static eng::Ref<IngameDetails> Instance;
 
-    void Awake() override;
-    void UpdateIngameText();
+    TextRef LevelNumber, TotalCoins;
+    ObjectRef NotEnoughCoins;
+    ImageRef AnglePAFill, SavagePAFill;
+    TextRef AnglePAText, SavagePAText;
+    ObjectRef PromitionFillParent;
+    ImageRef PromitionFill;
+    ObjectRef PromotionPointer;
+    TextRef PlayerNameText;
+    ImageRef TriviaFill;
+    float tempFill = 0;
+    int TriviaLevelRange = 3;
 
-    ENG_REFLECT(IngameDetails, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(UpdateIngameText))
+    void Awake() override;
+    void OnEnable() override;
+
+    void UpdateIngameText();
+    void UpdateBar();
+    void CheckBar();
+    void TweenComp();
+    void ButtonClicked();
+    void ShowPausePage();
+    void AngleClaimBtnClicked();
+    void SavageClaimBtnClicked();
+    void AngleCashClaimBtnClicked();
+    void SavageCashClaimBtnClicked();
+
+    ENG_REFLECT(IngameDetails, eng::Behaviour,
+                ENG_FIELDS(LevelNumber, TotalCoins, NotEnoughCoins, AnglePAFill, SavagePAFill, AnglePAText,
+                           SavagePAText, PromitionFillParent, PromitionFill, PromotionPointer, PlayerNameText,
+                           TriviaFill),
+                ENG_METHODS(UpdateIngameText, UpdateBar, CheckBar, TweenComp, ButtonClicked, ShowPausePage,
+                            AngleClaimBtnClicked, SavageClaimBtnClicked, AngleCashClaimBtnClicked,
+                            SavageCashClaimBtnClicked))
 };

@@ -134,7 +134,7 @@ void LevelCompletePage::PayAndContinue(int amount, bool saveAtOnce) {
     SetLevelRecord(gm.CurrentLevel, Started::New);
     GameManager::PrankLevelPlaying = false;
     GameManager::TriviaLevelPlaying = false;
-    SetActiveIfSet(coinEffect, true);
+    if (coinEffect) coinEffect->SetEnabled(true);
     if (NextButton) {
         NextButton->SetInteractable(false);
         NextButton->Owner().SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/CoinEffectScript.h"
 
 class LevelCompletePage : public eng::Behaviour {
 public:
@@ -28,8 +29,8 @@ public:
     TextRef LevelNumber, TotalCoins, EarnedCoins, RotateCashText;
     int RotateSelectedCoins = 0;
     int GainedCash = 0;
-    // The page's coin flight, kept inactive until the player continues.
-    ObjectRef coinEffect;
+    // The page's coin flight, kept disabled until the player continues.
+    eng::Ref<CoinEffectScript> coinEffect;
     eng::Ref<eng::Button> NextButton;
     ObjectRef ReplayBtn, RotatingParent, ContinueBtn;
     ObjectRef ZodaImage, BossImage, StripCoins;

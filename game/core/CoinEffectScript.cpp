@@ -1,0 +1,17 @@
+#include "game/core/CoinEffectScript.h"
+
+#include "engine/core/Statics.h"
+#include "engine/platform/Platform.h"
+#include "game/core/LevelCompletePage.h"
+
+eng::Ref<CoinEffectScript> CoinEffectScript::Instance;
+
+namespace {
+const bool kReset = eng::Statics::OnReset([] { CoinEffectScript::Instance = nullptr; });
+}
+
+void CoinEffectScript::Awake() { Instance = this; }
+
+void CoinEffectScript::TweenCompleted1() {
+    if (LevelCompletePage::Instance) eng::Platform::Haptics().Play(eng::HapticKind::Light);
+}
