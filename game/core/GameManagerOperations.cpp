@@ -168,7 +168,8 @@ void GameManager::GiftBoxBtnClick() {
     eng::Ref<GameManager> self(this);
     MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Trivia_Success, [self] {
         if (!self) return;
-        if (IngameDetails::Instance) IngameDetails::Instance->UpdateIngameText();
+        // The emptied bar shows at once.
+        if (IngameDetails::Instance) IngameDetails::Instance->ButtonClicked();
         self->SaveGameData();
         SetActiveIfSet(self->RewardsObject, true);
     });
