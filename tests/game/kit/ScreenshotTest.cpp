@@ -3,10 +3,8 @@
 // the PNGs go to $DESKDAY_SCREENSHOT_DIR (default /tmp/deskday-shots) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include <unistd.h>
 
@@ -15,9 +13,7 @@
 #include "engine/fx/MeshRenderer.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
-#include "engine/present/SceneRenderer.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/store/DataDir.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/ActivateTheBossCharacter.h"
@@ -27,44 +23,14 @@
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
 #include "tests/game/kit/KitFixture.h"
+#include "tests/support/Screenshots.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 using namespace kittest;
 
-namespace {
-std::string ShotPath(const char* name) {
-    const char* dir = std::getenv("DESKDAY_SCREENSHOT_DIR");
-    std::filesystem::path out = dir && *dir ? dir : "/tmp/deskday-shots";
-    std::filesystem::create_directories(out);
-    return (out / name).string();
-}
-
-// Draws the current scene offscreen and writes it; false (and a skip) without a GL context.
-bool Shoot(const char* name, eng::Image& image) {
-    eng::RendererOptions options;
-    options.kind = eng::RendererKind::Offscreen;
-    options.size = {540, 960};
-    std::unique_ptr<eng::Renderer> renderer = eng::CreateRenderer(options);
-    if (renderer->Kind() != eng::RendererKind::Offscreen) return false;
-    eng::SceneRenderer scene(*renderer);
-    scene.DrawScene();
-    EXPECT_TRUE(renderer->Screenshot(image));
-    EXPECT_TRUE(eng::WritePng(image, ShotPath(name)));
-    return true;
-}
-
-// Distinct colours in a coarse sample: a blank or one-colour picture has very few.
-size_t Colours(const eng::Image& image) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < image.height; y += 8)
-        for (int x = 0; x < image.width; x += 8) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            seen.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
-        }
-    return seen.size();
-}
-}  // namespace
+using screenshots::Colours;
+using screenshots::Shoot;
 
 TEST(Screenshot, RigsInTheirPosesWithCaptions) {
     KitFixture f;

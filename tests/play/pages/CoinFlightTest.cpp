@@ -113,7 +113,7 @@ TEST(CoinFlight, NoTickWithoutAResultPage) {
     PlayHarness game = PlayHarness::FromSave(SaveAt());
     ASSERT_FALSE(LevelCompletePage::Instance);
     // The trivia reward page's flight, outside any result page.
-    game.Find("Canvas")->Find("TriviaRewardPage")->SetActive(true);
+    game.Find("Overlays")->Find("TriviaRewardPage")->SetActive(true);
     game.Step(1);
     CoinEffectScript& flight = *CoinEffectScript::Instance;
     flight.DelayTime = 0;

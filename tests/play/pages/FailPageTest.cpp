@@ -21,7 +21,7 @@ TEST(FailPage, ContinueSkipsTheLevelAndRetryReplaysIt) {
         PlayHarness game = PlayHarness::FromSave(save);
         UIManager::Instance->ShowLF();
         game.Step(1);
-        ASSERT_TRUE(game.IsShown("Canvas/FailPage"));
+        ASSERT_TRUE(game.IsShown("Overlays/FailPage"));
         EXPECT_FALSE(game.Haptics().Played().empty());
         EXPECT_EQ(game.Haptics().Played().back(), eng::HapticKind::Failure);
         EXPECT_TRUE(SoundManager::Instance->LevelFail->IsPlaying());

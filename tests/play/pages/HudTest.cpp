@@ -139,7 +139,7 @@ TEST(Hud, PauseButtonStopsGameTimeUnderThePausePage) {
     PlayHarness game = PlayHarness::FromSave(SaveAt());
     EXPECT_FALSE(game.IsShown("Hud/NotEnoughCoins")) << "the closet shows it, never the HUD";
     game.Tap("Hud/PauseButton");
-    EXPECT_TRUE(game.IsShown("Canvas/PausePage"));
+    EXPECT_TRUE(game.IsShown("Overlays/PausePage"));
     EXPECT_TRUE(game.IsShown("Canvas/Hud"));
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
     EXPECT_FALSE(GameManager::GameRunning);

@@ -23,7 +23,7 @@ constexpr const char* kPopup = "PausePage/PrivacyPopup/Panel";
 
 void OpenPause(PlayHarness& game) {
     game.Tap("Hud/PauseButton");
-    ASSERT_TRUE(game.IsShown("Canvas/PausePage"));
+    ASSERT_TRUE(game.IsShown("Overlays/PausePage"));
 }
 
 const std::vector<std::string>& Opened() { return static_cast<eng::FakeLinks&>(eng::Platform::Links()).Opened(); }
@@ -41,7 +41,7 @@ TEST(PausePage, ResumeAndRestartRunAtNormalSpeed) {
         game.Tap(std::string(kPanel) + (restart ? "/RestartButton" : "/ResumeButton"));
         EXPECT_EQ(eng::Time::TimeScale(), 1.0f) << (restart ? "restart" : "resume");
         EXPECT_EQ(Loads(game), loads + (restart ? 1 : 0));
-        EXPECT_FALSE(game.IsShown("Canvas/PausePage"));
+        EXPECT_FALSE(game.IsShown("Overlays/PausePage"));
         if (restart) {
             EXPECT_EQ(game.Manager().CurrentLevel, kIdlePosition) << "the same level starts again";
         } else {

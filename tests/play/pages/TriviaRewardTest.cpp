@@ -9,7 +9,7 @@
 using namespace pages;
 
 namespace {
-constexpr const char* kPage = "Canvas/TriviaRewardPage";
+constexpr const char* kPage = "Overlays/TriviaRewardPage";
 constexpr const char* kCollect = "TriviaRewardPage/Panel/CollectButton";
 constexpr const char* kVideo = "TriviaRewardPage/Panel/VideoButton";
 

@@ -95,12 +95,12 @@ TEST(LevelEnd, PauseOverlayStopsAndRestartsGameTime) {
     UIManager::Instance->ShowPausePage();
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
     EXPECT_FALSE(GameManager::GameRunning);
-    EXPECT_TRUE(game.IsShown("Canvas/PausePage"));
+    EXPECT_TRUE(game.IsShown("Overlays/PausePage"));
     EXPECT_TRUE(game.IsShown("Canvas/Hud")) << "the overlay stacks over the page shown";
     UIManager::Instance->HidePausePage();
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(GameManager::GameRunning);
-    EXPECT_FALSE(game.IsShown("Canvas/PausePage"));
+    EXPECT_FALSE(game.IsShown("Overlays/PausePage"));
 }
 
 TEST(LevelEnd, DayBadgePrefixFollowsLevelsPlayedAndNumberThePosition) {

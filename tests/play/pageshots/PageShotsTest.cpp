@@ -1,0 +1,93 @@
+// Offscreen pictures of the everyday pages at 540x960, for a person to look at: the HUD mid-game,
+// the pause page muted and then with its privacy popup, the trivia reward page as its coins fly, and the developer
+// menu refusing a typed position. Each test checks that its picture was drawn.
+#include <gtest/gtest.h>
+
+#include "engine/input/Screen.h"
+#include "engine/store/Settings.h"
+#include "game/core/CountDownTimerOffline.h"
+#include "tests/play/pages/PagesFixture.h"
+#include "tests/support/Screenshots.h"
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+using namespace pages;
+
+namespace {
+// A player some way into chapter 1.
+PlayHarness::Options MidGame() {
+    GameData save = SaveAt(15);
+    save.GameCoins = 2350;
+    save.AnglePAFillValue = 40;
+    save.SavagePAFillValue = 20;
+    save.PlayerPromotionIndex = 2;
+    save.PromotionFillValue = 45;
+    save.TriviaLevelBarCount = 1;
+    save.BarPercentage = 2;
+    save.StoryLockUnlockStatus[0] = 1;
+    PlayHarness::Options options;
+    options.save = save;
+    options.loadGame = false;
+    return options;
+}
+
+// The scene laid out at the picture's size.
+void Start(PlayHarness& game) {
+    eng::Screen::SetSize(540, 960);
+    game.LoadGame();
+    game.Step(10);
+}
+
+void ExpectShot(const char* name) {
+    eng::Image image;
+    if (!screenshots::Shoot(name, image)) GTEST_SKIP() << "no offscreen GL context";
+    EXPECT_GT(screenshots::Colours(image), 20u) << name;
+}
+}  // namespace
+
+TEST(PageShots, Hud) {
+    FixedClock clock;
+    PlayHarness game(MidGame());
+    Start(game);
+    // The bonus was taken ten minutes ago: its countdown shows.
+    eng::Settings::Main().SetString(CountDownTimerOffline::kSetting,
+                                    std::to_string(eng::Time::LocalNowTicks() - 600 * eng::Time::kTicksPerSecond));
+    eng::GameObject* bonus = game.Find("Hud/BonusButton");
+    bonus->SetActive(false);
+    bonus->SetActive(true);
+    game.Step(2);
+    EXPECT_EQ(TextOf(game, "BonusButton/Countdown/Time"), "20:00");
+    ExpectShot("hud.png");
+}
+
+TEST(PageShots, PausePageWithThePrivacyPopup) {
+    PlayHarness game(MidGame());
+    Start(game);
+    game.Tap("Hud/PauseButton");
+    game.Tap("PausePage/Panel/SoundButton");
+    ExpectShot("pause.png");
+    game.Tap("PausePage/Panel/PrivacyButton");
+    ASSERT_TRUE(game.IsShown("PausePage/PrivacyPopup"));
+    ExpectShot("pause_privacy.png");
+}
+
+TEST(PageShots, TriviaRewardPageAsItsCoinsFly) {
+    PlayHarness game(MidGame());
+    Start(game);
+    game.Manager().CurrentLevel = 16;
+    game.Manager().GiftBoxBtnClick();
+    CloseAdvert(game);
+    game.Tap("TriviaRewardPage/Panel/CollectButton");
+    game.Seconds(0.6);
+    ExpectShot("trivia_reward.png");
+}
+
+TEST(PageShots, DeveloperMenuRefusingAPosition) {
+    PlayHarness game(MidGame());
+    Start(game);
+    for (int i = 0; i < 10; ++i) game.Tap("Hud/Day/DebugTrigger");
+    TypeInto(game, "DebugMenu/Panel/Input", "12x");
+    game.Tap("DebugMenu/Panel/SetLevel");
+    ASSERT_EQ(TextOf(game, "DebugMenu/Panel/Error"), "Not a whole number: 12x");
+    ExpectShot("debug_menu.png");
+}
