@@ -96,41 +96,32 @@ void IngameDetails::ShowPausePage() {
 }
 
 void IngameDetails::AngleClaimBtnClicked() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->AnglePAFillValue = 0;
-    gm->AngleRingEquiped = true;
-    if (gm->PlayerHoldings) gm->PlayerHoldings->ShowSelectedHairAndOrnament();
-    UpdateBar();
-    gm->SaveGameData();
+    if (GameManager* gm = Manager()) Claim(gm->AnglePAFillValue, &gm->AngleRingEquiped);
 }
 
 void IngameDetails::SavageClaimBtnClicked() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->SavagePAFillValue = 0;
-    gm->DevilHornsEquiped = true;
-    if (gm->PlayerHoldings) gm->PlayerHoldings->ShowSelectedHairAndOrnament();
-    UpdateBar();
-    gm->SaveGameData();
+    if (GameManager* gm = Manager()) Claim(gm->SavagePAFillValue, &gm->DevilHornsEquiped);
 }
 
 void IngameDetails::AngleCashClaimBtnClicked() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->AnglePAFillValue = 0;
-    gm->GameCoins += kCashClaim;
-    UpdateIngameText();
-    UpdateBar();
-    gm->SaveGameData();
+    if (GameManager* gm = Manager()) Claim(gm->AnglePAFillValue, nullptr);
 }
 
 void IngameDetails::SavageCashClaimBtnClicked() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->SavagePAFillValue = 0;
-    gm->GameCoins += kCashClaim;
-    UpdateIngameText();
+    if (GameManager* gm = Manager()) Claim(gm->SavagePAFillValue, nullptr);
+}
+
+void IngameDetails::Claim(int32_t& meter, bool* accessory) {
+    GameManager& gm = *GameManager::Instance;
+    meter = 0;
+    if (accessory) {
+        // The other accessory keeps its flag; the rig shows the horns whenever theirs is set.
+        *accessory = true;
+        if (gm.PlayerHoldings) gm.PlayerHoldings->ShowSelectedHairAndOrnament();
+    } else {
+        gm.GameCoins += kCashClaim;
+        UpdateIngameText();
+    }
     UpdateBar();
-    gm->SaveGameData();
+    gm.SaveGameData();
 }

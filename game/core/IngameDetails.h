@@ -5,6 +5,8 @@
 // closet shows. Every activation resets a full meter to 0 and saves.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -51,4 +53,7 @@ public:
                 ENG_METHODS(UpdateIngameText, UpdateBar, CheckBar, TweenComp, ButtonClicked, ShowPausePage,
                             AngleClaimBtnClicked, SavageClaimBtnClicked, AngleCashClaimBtnClicked,
                             SavageCashClaimBtnClicked))
+
+    // A full meter claimed: back to 0, then the accessory worn or the cash paid.
+    void Claim(int32_t& meter, bool* accessory);
 };

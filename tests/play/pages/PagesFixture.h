@@ -1,19 +1,16 @@
 // Shared steps of the everyday pages' play tests: a game at a position whose level asset is not
-// there yet (the office stays idle, so only the pages act), readers for texts, fills and buttons,
+// there yet (the office stays idle, so only the pages act), readers for fills and buttons,
 // typing, and an injected wall clock that is put back when the test ends.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FakeAdverts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameManager.h"
+#include "tests/play/resultpage/ResultPageFixture.h"
 #include "tests/support/PlayHarness.h"
 
 namespace pages {
@@ -21,18 +18,12 @@ namespace pages {
 // No level asset at this position (and it is no trivia position): the office idles with the HUD.
 inline constexpr int kIdlePosition = 14;
 
-inline GameData SaveAt(int position = kIdlePosition) {
-    GameData save = PlayHarness::SaveAt(position);
-    save.TotalLevelsPlayed = position;
-    return save;
-}
+// With as many levels played, in chapter 1.
+inline GameData SaveAt(int position = kIdlePosition) { return resultpage::SaveAt(position); }
 
-inline std::string TextOf(const PlayHarness& game, const std::string& path) {
-    eng::GameObject* object = game.Find(path);
-    if (!object) return "<" + path + " not shown>";
-    auto* text = object->GetComponent<eng::Text>();
-    return text ? text->Value : "<no text>";
-}
+using resultpage::CloseAdvert;
+using resultpage::Loads;
+using resultpage::TextOf;
 
 inline float FillOf(const PlayHarness& game, const std::string& path) {
     eng::GameObject* object = game.Find(path);
@@ -52,13 +43,6 @@ inline void TypeInto(PlayHarness& game, const std::string& field, const std::str
     eng::Input::InjectText(text);
     game.Step(1);
 }
-
-inline void CloseAdvert(PlayHarness& game) {
-    game.Adverts().FinishLast(eng::AdOutcome::Closed);
-    game.Step(1);
-}
-
-inline int Loads(PlayHarness& game) { return game.Engine().Scenes().LoadCount(); }
 
 // A wall clock the test sets; the real one comes back when it goes.
 struct FixedClock {

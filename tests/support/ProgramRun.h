@@ -1,0 +1,35 @@
+// Runs the shipped program headless on a play script, as CI and a person checking the game from
+// outside do: a fresh folder in the build tree with its own data folder (optionally holding a
+// prepared save), the script's screenshots and dumps written there, the output in run.log.
+// Limits: the program must be built (tests skip otherwise); one run per folder name at a time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameData.h"
+
+class ProgramRun {
+public:
+    // The folder <build>/<name>, emptied; `save` becomes the save file of its data folder.
+    explicit ProgramRun(const std::string& name, const std::optional<GameData>& save = std::nullopt);
+
+    static std::filesystem::path BuildDir();
+    static std::filesystem::path Program();
+    static std::string ReadFile(const std::filesystem::path& path);
+
+    // Plays tests/play/scripts/<script>; the program's exit code.
+    int Play(const std::string& script) const;
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::string Log() const { return ReadFile(folder_ / "run.log"); }
+    // A dump the script wrote; a discarded value when it is missing or not JSON.
+    nlohmann::json Dump(const std::string& file) const;
+    // The save the run left, read as the game reads it.
+    std::optional<GameData> Saved() const;
+
+private:
+    std::filesystem::path folder_;
+};
