@@ -19,16 +19,17 @@ eng::Task CoinFlight::Fly() {
             eng::Str(style_.member, " on ", Owner().Path(), ": `CoinImage` or `EndPosition` is not set; no coins fly"));
         co_return;
     }
-    std::vector<glm::vec3> starts;
+    // Each coin starts where its point is when the coin is made.
+    std::vector<ObjectRef> starts;
     if (style_.start == CoinFlightStyle::Start::OwnPosition) {
-        starts.assign(style_.coins, Owner().Position());
+        starts.assign(style_.coins, ObjectRef(&Owner()));
     } else if (Positions) {
-        for (const auto& point : Positions->Children()) starts.push_back(point->Position());
+        for (const auto& point : Positions->Children()) starts.emplace_back(point.get());
     }
     co_await Pause(DelayTime);
-    for (const glm::vec3& from : starts) {
+    for (const ObjectRef& from : starts) {
         co_await Pause(style_.spacing);
-        Launch(from);
+        if (from) Launch(from->Position());
     }
 }
 
