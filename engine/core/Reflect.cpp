@@ -27,6 +27,7 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::String: return "string";
         case ArgKind::Object: return "object";
         case ArgKind::Resource: return "resource";
+        case ArgKind::Record: return "record";
     }
     return "?";
 }
@@ -44,6 +45,7 @@ std::string ArgToString(const Arg& arg) {
         std::string operator()(const std::shared_ptr<Resource>& r) const {
             return r ? "resource " + r->Path() : "(no resource)";
         }
+        std::string operator()(const RecordArg& r) const { return r.name.empty() ? "(a record)" : "a " + r.name; }
     };
     return std::visit(Visitor{}, arg);
 }

@@ -6,9 +6,11 @@
 //       ENG_FIELDS(AllPositions, CandleObject),
 //       ENG_METHODS(StartLevel, CandleBtnClick))
 //
-// Methods take no argument or one bool, int, float, string, object reference or resource. A method
-// returning Task is started as a step sequence on the component it is called on. Overloaded
-// methods cannot be listed. Limits: at most 250 names per list.
+// Methods take no argument or one bool, int, float, string, object reference, resource or value
+// record (an ENG_RECORD type, passed by the code that raises an event, never written in content).
+// A method returning Task is started as a step sequence on the component it is called on.
+// Overloaded methods cannot be listed. ENG_REFLECT_NAMED gives a class a content name of its own,
+// for two classes of one name in different namespaces. Limits: at most 250 names per list.
 #pragma once
 
 #include <functional>
@@ -20,6 +22,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -42,8 +45,17 @@ struct EnumInfo;
 
 // ---- values passed to methods called by name ----
 
-using Arg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Resource>>;
-enum class ArgKind { None, Bool, Int, Float, String, Object, Resource };
+// A copy of a value record (an ENG_RECORD type) handed to a method by name: the value an event
+// carries to the handlers bound to it. `name` is the record's, for log lines.
+struct RecordArg {
+    std::shared_ptr<const void> value;
+    const std::type_info* type = &typeid(void);
+    std::string name;
+};
+
+using Arg =
+    std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Resource>, RecordArg>;
+enum class ArgKind { None, Bool, Int, Float, String, Object, Resource, Record };
 const char* ArgKindName(ArgKind kind);
 ArgKind KindOf(const Arg& arg);
 std::string ArgToString(const Arg& arg);
@@ -52,6 +64,11 @@ class ArgError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+template <typename T>
+RecordArg MakeRecordArg(const T& value) {
+    return RecordArg{std::make_shared<const T>(value), &typeid(T), T::StaticRecord().name};
+}
 
 // ---- type descriptions for fields ----
 
@@ -298,6 +315,9 @@ T ArgAs(const Arg& arg, const char* method) {
             if (!*r) return D();
             if (auto typed = std::dynamic_pointer_cast<Target>(*r)) return typed;
         }
+    } else if constexpr (HasRecordInfo<D>) {
+        if (auto* r = std::get_if<RecordArg>(&arg); r && r->value && *r->type == typeid(D))
+            return *static_cast<const D*>(r->value.get());
     }
     throw ArgError(std::string("method ") + method + " cannot take the argument " + ArgToString(arg));
 }
@@ -317,8 +337,11 @@ constexpr ArgKind ArgKindFor() {
         return ArgKind::Object;
     else if constexpr (IsSharedPtr<D>::value)
         return ArgKind::Resource;
+    else if constexpr (HasRecordInfo<D>)
+        return ArgKind::Record;
     else
-        static_assert(sizeof(T) == 0, "a method called by name takes bool, int, float, string, Ref or a resource");
+        static_assert(sizeof(T) == 0,
+                      "a method called by name takes bool, int, float, string, Ref, a resource or a value record");
 }
 
 // A member pointer names the class that declares the member, so an inherited step has the base's type.
@@ -448,10 +471,11 @@ FieldInfo MakeRecordField(const char* name, std::function<void*(void*)> address)
     info.fields.push_back(::eng::MakeRecordField<decltype(Record::name)>( \
         #name, [](void* self) -> void* { return &static_cast<Record*>(self)->name; }));
 
-#define ENG_REFLECT_COMMON(Class, Base, fields, methods)                                                        \
+#define ENG_REFLECT_COMMON(Class, Base, fields, methods) ENG_REFLECT_COMMON_AS(Class, #Class, Base, fields, methods)
+#define ENG_REFLECT_COMMON_AS(Class, Name, Base, fields, methods)                                               \
 public:                                                                                                         \
     static const ::eng::ClassInfo& StaticClass() {                                                              \
-        static const ::eng::ClassInfo info = ::eng::ClassBuilder<Class>(#Class, &Base::StaticClass())           \
+        static const ::eng::ClassInfo info = ::eng::ClassBuilder<Class>(Name, &Base::StaticClass())             \
                                                  ENG_FOR_EACH(ENG_FIELD_ENTRY, Class, ENG_UNPAREN fields)       \
                                                      ENG_FOR_EACH(ENG_METHOD_ENTRY, Class, ENG_UNPAREN methods) \
                                                          .Build();                                              \
@@ -461,8 +485,10 @@ public:                                                                         
     static inline const bool kReflectRegistered_ = ::eng::ClassRegistry::Add(&Class::StaticClass);
 
 // For components: also records which frame steps the class overrides.
-#define ENG_REFLECT(Class, Base, fields, methods)                                             \
-    ENG_REFLECT_COMMON(Class, Base, fields, methods)                                          \
+#define ENG_REFLECT(Class, Base, fields, methods) ENG_REFLECT_NAMED(Class, #Class, Base, fields, methods)
+// The same under a content name other than the class's own.
+#define ENG_REFLECT_NAMED(Class, Name, Base, fields, methods)                                 \
+    ENG_REFLECT_COMMON_AS(Class, Name, Base, fields, methods)                                 \
     static constexpr bool kOverridesUpdate =                                                  \
         ::eng::detail::Overrides<Class>(&Class::Update, &::eng::Component::Update);           \
     static constexpr bool kOverridesFixedUpdate =                                             \

@@ -260,7 +260,8 @@ const char* ArgFieldName(ArgKind kind) {
         case ArgKind::String: return "String";
         case ArgKind::Object: return "Object";
         case ArgKind::Resource: return "Asset";
-        case ArgKind::None: break;
+        case ArgKind::None:
+        case ArgKind::Record: break;  // nothing content writes
     }
     return "";
 }
@@ -276,7 +277,8 @@ void FieldReader::ReadRecord(const TypeDesc& type, const Json& j, FieldValue& ou
     const RecordInfo* record = type.record();
     if (!j.is_object()) Fail(Str("expected an object of ", record->name, " fields, found ", j.dump()));
     BindingFields binding = BindingOf(*record);
-    if (binding.target && (j.contains("target") || j.contains("method") || j.contains("arg"))) {
+    if (binding.target &&
+        (j.contains("target") || j.contains("method") || j.contains("arg") || j.contains("dynamic"))) {
         ReadBindingShorthand(*record, j, out);
         return;
     }
@@ -326,11 +328,11 @@ void FieldReader::CheckComponentBinding(const ComponentPlan& c) {
 void FieldReader::ReadBindingShorthand(const RecordInfo& record, const Json& j, FieldValue& out) {
     BindingFields binding = BindingOf(record);
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() != "target" && it.key() != "method" && it.key() != "arg")
-            Fail(Str("unknown key \"", it.key(), "\" in a binding; it takes target, method and arg"));
+        if (it.key() != "target" && it.key() != "method" && it.key() != "arg" && it.key() != "dynamic")
+            Fail(Str("unknown key \"", it.key(), "\" in a binding; it takes target, method, arg and dynamic"));
     }
-    out.items.reserve(5);  // the references below stay valid
-    out.recordFields.reserve(5);
+    out.items.reserve(6);  // the references below stay valid
+    out.recordFields.reserve(6);
     static const Json kNull;
     static const std::string kTarget = "target", kMethod = "method", kArg = "arg";
     auto add = [&](const FieldInfo* f) -> FieldValue& {
@@ -357,6 +359,20 @@ void FieldReader::ReadBindingShorthand(const RecordInfo& record, const Json& j, 
 
     steps_.push_back(Step{&kArg, 0});
     auto arg = j.find("arg");
+    auto dynamic = j.find("dynamic");
+    if (dynamic != j.end()) {
+        if (!dynamic->is_boolean()) Fail("\"dynamic\" is true or false");
+        if (dynamic->get<bool>()) {
+            const FieldInfo* flag = record.FindField("Dynamic");
+            if (!flag || !binding.argument) Fail("this binding cannot take the event's value");
+            if (m->arg == ArgKind::None) Fail(Str(m->name, " takes no argument, so it cannot take the event's value"));
+            if (arg != j.end()) Fail("a dynamic binding takes the event's value; drop \"arg\"");
+            add(binding.argument).i = static_cast<int>(m->arg);
+            add(flag).b = true;
+            steps_.pop_back();
+            return;
+        }
+    }
     if (m->arg == ArgKind::None) {
         if (arg != j.end()) Fail(Str(m->name, " takes no argument"));
     } else {

@@ -7,7 +7,8 @@ namespace eng {
 
 namespace {
 const bool kArgKindNames = RegisterEnumNames<ArgKind>(
-    "ArgKind", {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}, {"Resource", 6}});
+    "ArgKind",
+    {{"None", 0}, {"Bool", 1}, {"Int", 2}, {"Float", 3}, {"String", 4}, {"Object", 5}, {"Resource", 6}, {"Record", 7}});
 }  // namespace
 
 Arg EventBinding::ToArg() const {
@@ -19,11 +20,13 @@ Arg EventBinding::ToArg() const {
         case ArgKind::String: return String;
         case ArgKind::Object: return Object;
         case ArgKind::Resource: return Asset;
+        case ArgKind::Record: return {};  // records come from events only
     }
     return {};
 }
 
-void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object& owner, const char* event) {
+void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object& owner, const char* event,
+                    const Arg& value) {
     // A handler may edit the list (or destroy the owner's object); call a copy.
     const std::vector<EventBinding> copy = bindings;
     for (size_t i = 0; i < copy.size(); ++i) {
@@ -38,8 +41,15 @@ void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object
             Log::Error(Str(owner.DebugName(), ": ", event, " binding ", i, " names no method; set its Method"));
             continue;
         }
+        if (b.Dynamic && KindOf(value) != b.Argument) {
+            Log::Error(Str(owner.DebugName(), ": ", event, " binding ", i, " (", b.Method, ") takes ",
+                           ArgKindName(b.Argument), " but the event carries ", ArgToString(value),
+                           "; bind a method that takes what the event carries"));
+            continue;
+        }
+        const Arg arg = b.Dynamic ? value : b.ToArg();
         if (b.Component.empty()) {
-            SendMessage(*target, b.Method, b.ToArg());
+            SendMessage(*target, b.Method, arg);
             continue;
         }
         eng::Component* found = nullptr;
@@ -55,7 +65,7 @@ void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object
                            "; add the component or fix the class name"));
             continue;
         }
-        CallMethod(*found, b.Method, b.ToArg());
+        CallMethod(*found, b.Method, arg);
     }
 }
 

@@ -2,6 +2,8 @@
 // With Component set, the method is called on the first component of that class on the target;
 // otherwise on every component of the target that lists it. Bindings run in the order they are
 // listed. A missing target, class or method is one log line naming the owner and the binding.
+// A dynamic binding hands its method the value the event carries (the object that entered a
+// trigger, a drag report) instead of an argument of its own; content writes "dynamic": true.
 #pragma once
 
 #include <memory>
@@ -24,13 +26,17 @@ struct EventBinding {
     bool Bool = false;
     Ref<eng::Object> Object;
     std::shared_ptr<Resource> Asset;
+    bool Dynamic = false;  // the method gets the event's value; Argument is then the method's kind
 
     Arg ToArg() const;
 
-    ENG_RECORD(EventBinding, ENG_FIELDS(Target, Component, Method, Argument, Int, Float, String, Bool, Object, Asset))
+    ENG_RECORD(EventBinding,
+               ENG_FIELDS(Target, Component, Method, Argument, Int, Float, String, Bool, Object, Asset, Dynamic))
 };
 
-// Calls every binding in order; `owner` and `event` name them in log lines.
-void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object& owner, const char* event);
+// Calls every binding in order; `owner` and `event` name them in log lines. Dynamic bindings get
+// `value`; one whose method wants another kind of value is logged and skipped.
+void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object& owner, const char* event,
+                    const Arg& value = {});
 
 }  // namespace eng

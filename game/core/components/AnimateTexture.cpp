@@ -1,0 +1,12 @@
+#include "game/core/components/AnimateTexture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/fx/MeshRenderer.h"
+
+void AnimateTexture::Update() {
+    auto* renderer = Owner().GetComponent<eng::MeshRenderer>();
+    if (!renderer) return;
+    const float t = static_cast<float>(eng::Time::GameTime());
+    renderer->TextureOffset = {t * MoveX, t * MoveY};
+}

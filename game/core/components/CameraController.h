@@ -1,0 +1,13 @@
+// A camera component that only registers itself as the class's instance when created.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class CameraController : public eng::Behaviour {
+public:
+    static eng::Ref<CameraController> Instance;
+
+    void Awake() override;
+
+    ENG_REFLECT(CameraController, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+};

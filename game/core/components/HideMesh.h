@@ -1,0 +1,9 @@
+// An inert scene component: present in scenes, doing nothing.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class HideMesh : public eng::Behaviour {
+public:
+    ENG_REFLECT(HideMesh, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+};

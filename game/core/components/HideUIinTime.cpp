@@ -1,0 +1,7 @@
+#include "game/core/components/HideUIinTime.h"
+
+#include "engine/core/GameObject.h"
+
+void HideUIinTime::OnEnable() { Invoke("HideNow", time); }
+
+void HideUIinTime::HideNow() { Owner().SetActive(false); }

@@ -1,0 +1,10 @@
+#include "game/core/components/Meshonoff.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/fx/MeshRenderer.h"
+
+void Meshonoff::Start() {
+    for (const auto& child : Owner().Children()) {
+        if (auto* mesh = child->GetComponent<eng::MeshRenderer>()) mesh->SetEnabled(false);
+    }
+}

@@ -1,0 +1,13 @@
+#include "game/core/components/ThrowShoe.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+void ThrowShoe::OnEnable() {
+    rb = Owner().GetComponent<eng::Rigidbody>();
+    if (!rb) {
+        eng::Log::Error(eng::Str(Owner().Path(), ": ThrowShoe needs a Rigidbody on its own object"));
+        return;
+    }
+    rb->AddRelativeForce({0.0f, 0.0f, 200.0f}, eng::ForceMode::Force);
+}

@@ -1,0 +1,14 @@
+#include "game/core/components/addColor.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+void addColor::OnEnable() { paintBlack(); }
+
+void addColor::paintBlack() {
+    mesh = Owner().GetComponent<eng::MeshRenderer>();
+    if (!mesh) return;
+    const glm::vec4 colour{startCol.r, startCol.g, startCol.b, startCol.a};
+    mesh->SetColours(std::vector<glm::vec4>(mesh->VertexCount(), colour));
+}

@@ -1,0 +1,40 @@
+#include "game/core/components/animateUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+
+void animateUI::Awake() { MyInitialScale = Owner().LocalScale(); }
+
+void animateUI::OnEnable() {
+    eng::GameObject& self = Owner();
+    if (loop) {
+        eng::Tween::ScaleTo(self, glm::vec3(scaleLength), time)
+            .SetEase(eng::Ease::Linear)
+            .SetLoops(-1, eng::LoopType::PingPong);
+    } else if (LoopMovenentX) {
+        eng::Tween::MoveTo(self, eng::Axis::X, self.Position().x + MovementX, time)
+            .SetEase(eng::Ease::Linear)
+            .SetLoops(-1, eng::LoopType::PingPong);
+    } else if (LoopMovenentY) {
+        eng::Tween::MoveTo(self, eng::Axis::Y, self.Position().y + MovementY, time)
+            .SetEase(eng::Ease::Linear)
+            .SetLoops(-1, eng::LoopType::PingPong);
+    } else {
+        self.SetLocalScale(glm::vec3(0.0f));
+        Invoke("AnimateMe", delay);
+    }
+}
+
+void animateUI::AnimateMe() {
+    eng::GameObject& self = Owner();
+    self.SetLocalScale(MyInitialScale);
+    const glm::vec3 place = self.Position();
+    if (PositionX) {
+        eng::Tween::MoveFrom(self, {MoveFromX, place.y, place.z}, time).SetEase(eng::Ease::Linear);
+    } else if (PositionY) {
+        eng::Tween::MoveFrom(self, {place.x, MoveFromY, place.z}, time).SetEase(eng::Ease::Linear);
+    } else if (ScaleThis) {
+        // Plays while the game is paused (time scale 0), as entrances of pause pages must.
+        eng::Tween::ScaleFrom(self, {0.0f, 0.0f, MyInitialScale.z}, time).SetEase(eng::Ease::OutBack).SetRealtime();
+    }
+}

@@ -1,0 +1,12 @@
+#include "game/core/components/rotateRandom.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+
+void rotateRandom::Start() { randRot = eng::Random::Range(0, 3); }
+
+void rotateRandom::Update() {
+    glm::vec3 turn{0.0f};
+    turn[randRot] = 2.0f;
+    Owner().Rotate(turn, eng::Space::Self);
+}
