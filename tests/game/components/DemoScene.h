@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/GameManager.h"
 #include "tests/support/PlayHarness.h"
@@ -29,7 +30,9 @@ struct DemoScene {
     PlayHarness game{Options()};
     GameManager* manager = nullptr;
 
-    DemoScene() {
+    // `width` x `height`: the window the interface is laid out for (the reference portrait screen).
+    explicit DemoScene(int width = 1080, int height = 1920) {
+        eng::Screen::SetSize(width, height);
         EXPECT_TRUE(eng::SceneLoader::BuildScene("ComponentsDemo")) << game.LogText();
         auto* holder = eng::GameObject::Create("GameManagerStandIn");
         holder->SetActive(false);

@@ -18,8 +18,8 @@ using namespace StateMachineUtility;
 namespace {
 
 enum class Phase { Looking, Caught, Done, NeverAdded };
-const bool kPhaseNames = eng::RegisterEnumNames<Phase>(
-    "Phase", {{"Looking", 0}, {"Caught", 1}, {"Done", 2}, {"NeverAdded", 3}});
+const bool kPhaseNames =
+    eng::RegisterEnumNames<Phase>("Phase", {{"Looking", 0}, {"Caught", 1}, {"Done", 2}, {"NeverAdded", 3}});
 
 using Machine = StateMachine<Phase, SimpleState<Phase>>;
 
@@ -98,9 +98,12 @@ TEST(StateMachine, ASwitchRunsExitThenTheLineThenEntryInOrder) {
     eng::Log::Clear();
     level.TapElement();
     level.Frames(1);
-    const std::vector<std::string> expected = {
-        "rec OnExit Looking",  "rec onStateExit Looking", "onStateChange : Looking : Caught",
-        "rec onStateChange Looking Caught", "rec OnEntry Caught", "rec onStateEnter Caught"};
+    const std::vector<std::string> expected = {"rec OnExit Looking",
+                                               "rec onStateExit Looking",
+                                               "onStateChange : Looking : Caught",
+                                               "rec onStateChange Looking Caught",
+                                               "rec OnEntry Caught",
+                                               "rec onStateEnter Caught"};
     EXPECT_EQ(Recorded(), expected);
 }
 
@@ -176,11 +179,18 @@ TEST(StateMachine, AHandlerThatSwitchesRunsANestedSwitchAtThatPoint) {
     eng::Log::Clear();
     m.ChangeState(Phase::Caught);
     const std::vector<std::string> rec = Recorded();
-    const std::vector<std::string> expected = {
-        "rec OnExit Looking",   "rec onStateExit Looking", "onStateChange : Looking : Caught",
-        "rec onStateChange Looking Caught", "rec OnEntry Caught",      "rec OnExit Caught",
-        "rec onStateExit Caught", "onStateChange : Caught : Done",   "rec onStateChange Caught Done",
-        "rec OnEntry Done",     "rec onStateEnter Done",   "rec onStateEnter Caught"};
+    const std::vector<std::string> expected = {"rec OnExit Looking",
+                                               "rec onStateExit Looking",
+                                               "onStateChange : Looking : Caught",
+                                               "rec onStateChange Looking Caught",
+                                               "rec OnEntry Caught",
+                                               "rec OnExit Caught",
+                                               "rec onStateExit Caught",
+                                               "onStateChange : Caught : Done",
+                                               "rec onStateChange Caught Done",
+                                               "rec OnEntry Done",
+                                               "rec onStateEnter Done",
+                                               "rec onStateEnter Caught"};
     EXPECT_EQ(rec, expected) << "the outer switch finishes announcing its own entry after the nested one";
     EXPECT_EQ(m.Current()->State(), Phase::Done);
 }
