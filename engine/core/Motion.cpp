@@ -34,8 +34,9 @@ glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t) {
 }
 
 float AngleBetween(const glm::quat& a, const glm::quat& b) {
-    const float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
-    return glm::degrees(2.0f * std::acos(d));
+    // atan2 of the turn between them keeps small angles exact where acos of a dot near 1 does not.
+    const glm::quat d = glm::conjugate(a) * b;
+    return glm::degrees(2.0f * std::atan2(glm::length(glm::vec3(d.x, d.y, d.z)), std::abs(d.w)));
 }
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {

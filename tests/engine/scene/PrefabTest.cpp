@@ -82,3 +82,22 @@ TEST(SceneLoader, ButtonBindingsInShortFormCallTheirMethods) {
     EXPECT_EQ(quiz->Said, "hello");
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
+
+TEST(SceneLoader, ADynamicBindingHandsItsMethodTheEventsValue) {
+    SceneFixture f;
+    GameObject* root = SceneLoader::Instantiate("Kit/Relay");
+    ASSERT_NE(root, nullptr) << (Log::Entries().empty() ? "" : Log::Entries().back().text);
+    auto* relay = root->GetComponent<Relay>();
+    ASSERT_EQ(relay->OnPassed.size(), 2u);
+    EXPECT_TRUE(relay->OnPassed[0].Dynamic);
+    EXPECT_EQ(relay->OnPassed[0].Argument, ArgKind::Object) << "the kind comes from the method";
+    EXPECT_FALSE(relay->OnPassed[1].Dynamic);
+    relay->Pass(root->Find("Visitor"));
+    auto* quiz = root->GetComponent<Quiz>();
+    EXPECT_EQ(quiz->Picked.Get(), root->Find("Visitor")) << "the dynamic handler got the event's value";
+    EXPECT_EQ(quiz->Score, 2) << "a fixed argument stays the binding's own";
+    Log::Clear();
+    InvokeBindings(relay->OnPassed, *relay, "OnPassed", 7);
+    EXPECT_TRUE(Log::Contains("takes object but the event carries 7")) << Log::Entries().front().text;
+    EXPECT_EQ(quiz->Score, 4) << "the others still run";
+}

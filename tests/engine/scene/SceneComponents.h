@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resource.h"
+#include "engine/ui/EventBinding.h"
 
 namespace scenetest {
 
@@ -105,6 +106,16 @@ public:
     void Say(std::string text) { Said = std::move(text); }
     void AddScore(int n) { Score += n; }
     ENG_REFLECT(Quiz, eng::Behaviour, ENG_FIELDS(Panels, FirstYes), ENG_METHODS(Pick, Say, AddScore))
+};
+
+// Raises a scene-bound event that hands its handlers the object passed on.
+class Relay : public eng::Behaviour {
+public:
+    std::vector<eng::EventBinding> OnPassed;
+    void Pass(eng::Ref<eng::GameObject> other) {
+        eng::InvokeBindings(OnPassed, *this, "OnPassed", eng::Ref<eng::Object>(other));
+    }
+    ENG_REFLECT(Relay, eng::Behaviour, ENG_FIELDS(OnPassed), ENG_METHODS(Pass))
 };
 
 class Answer : public eng::Behaviour {

@@ -27,24 +27,58 @@ TEST(ComponentsContent, TheDemoSceneChecksCleanAndHoldsEveryComponent) {
     DemoScene scene;
     EXPECT_TRUE(eng::SceneLoader::CheckScene("ComponentsDemo")) << scene.game.LogText();
     std::set<std::string> classes;
-    for (const char* root : {"Camera", "Canvas", "Path", "Fly", "FlyPoints", "MoveObject", "DragObject", "DraggingObject",
-                             "ClampZ", "SwipeCamera", "SwipeRig", "Shark", "SpriteButton", "TriggerZone", "Lines",
-                             "AnimateTexture", "addColor", "Meshonoff", "RotateMe", "rotateRandom", "Timers", "Shoe",
-                             "GuideLine", "Lattice", "ClickOnCamera", "HideMesh", "PanZoomPlain", "Tutorial", "HideCam",
-                             "NearWall", "FarWall", "Walker", "FollowCam"}) {
+    for (const char* root : {"Camera",         "Canvas",       "Path",           "Fly",         "FlyPoints",
+                             "MoveObject",     "DragObject",   "DraggingObject", "ClampZ",      "SwipeCamera",
+                             "SwipeRig",       "Shark",        "SpriteButton",   "TriggerZone", "Lines",
+                             "AnimateTexture", "addColor",     "Meshonoff",      "RotateMe",    "rotateRandom",
+                             "Timers",         "Shoe",         "GuideLine",      "Lattice",     "ClickOnCamera",
+                             "HideMesh",       "PanZoomPlain", "Tutorial",       "HideCam",     "NearWall",
+                             "FarWall",        "Walker",       "FollowCam"}) {
         eng::GameObject* o = DemoScene::Any(root);
         ASSERT_TRUE(o) << root;
         Collect(*o, classes);
     }
-    const char* expected[] = {
-        "animateUI", "AdjustImagePos", "AdjustPosAndMove", "UIWaypointMovement", "UITextTypeWriter_Dynamic",
-        "HideinTime", "HideUIinTime", "DestroyInTime", "AnimateTexture", "addColor", "Meshonoff", "RotateMe",
-        "rotateRandom", "FlyScript", "ThrowShoe", "RemoveButtonComponent", "UIButton", "ObjectTriggerEvent",
-        "StraightPathComponent", "MoveObject", "DragObject", "DraggingObject", "JustSwipe01",
-        "RotateCamWithSwipeClamp", "rotateShark", "LineScript", "clampPosZ", "MyUtility.MyUIComponents.PanZoom",
-        "Player_JoystickControlls_New", "CameraController_New", "CameraController_Hide", "TransparentWall",
-        "IntroTutorialMove", "CameraJoystick", "CameraController", "DisplayGuideLine", "CameraGizmos",
-        "PositionGenerator", "PanZoom", "HideMesh", "ClickOnCamera"};
+    const char* expected[] = {"animateUI",
+                              "AdjustImagePos",
+                              "AdjustPosAndMove",
+                              "UIWaypointMovement",
+                              "UITextTypeWriter_Dynamic",
+                              "HideinTime",
+                              "HideUIinTime",
+                              "DestroyInTime",
+                              "AnimateTexture",
+                              "addColor",
+                              "Meshonoff",
+                              "RotateMe",
+                              "rotateRandom",
+                              "FlyScript",
+                              "ThrowShoe",
+                              "RemoveButtonComponent",
+                              "UIButton",
+                              "ObjectTriggerEvent",
+                              "StraightPathComponent",
+                              "MoveObject",
+                              "DragObject",
+                              "DraggingObject",
+                              "JustSwipe01",
+                              "RotateCamWithSwipeClamp",
+                              "rotateShark",
+                              "LineScript",
+                              "clampPosZ",
+                              "MyUtility.MyUIComponents.PanZoom",
+                              "Player_JoystickControlls_New",
+                              "CameraController_New",
+                              "CameraController_Hide",
+                              "TransparentWall",
+                              "IntroTutorialMove",
+                              "CameraJoystick",
+                              "CameraController",
+                              "DisplayGuideLine",
+                              "CameraGizmos",
+                              "PositionGenerator",
+                              "PanZoom",
+                              "HideMesh",
+                              "ClickOnCamera"};
     for (const char* name : expected) EXPECT_TRUE(classes.count(name)) << name << " is not in the demo scene";
     EXPECT_TRUE(eng::ClassRegistry::Find("BaseGizmos")) << "the gizmos' base is reflected too";
     EXPECT_NE(eng::ClassRegistry::Find("PanZoom"), eng::ClassRegistry::Find("MyUtility.MyUIComponents.PanZoom"))

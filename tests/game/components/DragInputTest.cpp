@@ -74,11 +74,10 @@ TEST(DraggingObject, SnapsToItsGridWithHalvesToEvenAndClamps) {
         glm::vec3 snapped;
     };
     const Case cases[] = {
-        {{12.5f, 5, 0}, {10, 5, 0}},    // 2.5 rounds to the even 2
-        {{17.5f, 5, 0}, {20, 5, 0}},    // 3.5 rounds to 4
-        {{300, 5, 12.5f}, {40, 5, 10}}, // x clamped to 40
-        {{-300, 5, -100}, {-40, 5, -7}},
-        {{1, 5, 100}, {0, 5, 35}},
+        {{12.5f, 5, 0}, {10, 5, 0}},     // 2.5 rounds to the even 2
+        {{17.5f, 5, 0}, {20, 5, 0}},     // 3.5 rounds to 4
+        {{300, 5, 12.5f}, {40, 5, 10}},  // x clamped to 40
+        {{-300, 5, -100}, {-40, 5, -7}}, {{1, 5, 100}, {0, 5, 35}},
     };
     for (const Case& c : cases) EXPECT_EQ(dragging.Snap(c.hit), c.snapped) << c.hit.x << ", " << c.hit.z;
 

@@ -80,8 +80,7 @@ TEST(PanZoom, TheDominantDirectionOfADrag) {
         {{-30, 30}, MoveAxis::Horizontal, MoveDir::Left, -1},  // equal extents, leftwards
         {{0, 0}, MoveAxis::Horizontal, MoveDir::Right, 1},     // back at the start
         {{5, 40}, MoveAxis::Vertical, MoveDir::Up, 1},         // screen y grows upwards
-        {{5, -40}, MoveAxis::Vertical, MoveDir::Down, -1},
-        {{-40, 5}, MoveAxis::Horizontal, MoveDir::Left, -1},
+        {{5, -40}, MoveAxis::Vertical, MoveDir::Down, -1},    {{-40, 5}, MoveAxis::Horizontal, MoveDir::Left, -1},
     };
     for (const Case& c : cases) {
         PanZoomData d;
