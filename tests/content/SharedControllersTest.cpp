@@ -11,10 +11,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resource.h"
-#include "game/core/BossCharacterScript.h"
-#include "game/core/PlayerCharacter.h"
 #include "tests/game/kit/KitFixture.h"
 
+using kittest::AnimatorOf;
 using kittest::Errors;
 using kittest::KitFixture;
 
@@ -54,13 +53,6 @@ const SharedController kShared[] = {
     {"Controllers/Boss_Eat", kBossRig, {1}, {}},
     {"Controllers/Boss_FindBoss", kBossRig, {5, 1, 2}, {"talk"}},
 };
-
-eng::Animator* AnimatorOf(eng::GameObject* rig) {
-    if (!rig) return nullptr;
-    if (auto* p = rig->GetComponent<PlayerCharacter>()) return p->PlayerAninReff.Get();
-    if (auto* b = rig->GetComponent<BossCharacterScript>()) return b->BossAninReff.Get();
-    return nullptr;
-}
 
 bool HasTransitionOn(const eng::AnimatorController& c, int value) {
     for (const eng::AnimatorTransition& t : c.transitions) {
