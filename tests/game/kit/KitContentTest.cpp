@@ -58,12 +58,6 @@ const Path kPaths[] = {
     {"Prefabs/Kit/PlayerRig", {{7, "Ready"}}},
     {"Prefabs/Kit/BossRig", {{0, "Idle"}, {4, "OnPhone"}}},
 };
-
-eng::Animator* AnimatorOf(eng::GameObject* rig) {
-    if (auto* p = rig->GetComponent<PlayerCharacter>()) return p->PlayerAninReff.Get();
-    if (auto* b = rig->GetComponent<BossCharacterScript>()) return b->BossAninReff.Get();
-    return nullptr;
-}
 }  // namespace
 
 TEST(Kit, TheCoreValuesOfEqualsReachTheirStates) {

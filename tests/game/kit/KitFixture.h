@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/BossCharacterScript.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerCharacter.h"
 
 namespace kittest {
 
@@ -19,6 +22,14 @@ inline std::string Errors(eng::LogLevel level = eng::LogLevel::Error) {
         if (e.level == level) out += "  " + e.text + "\n";
     }
     return out;
+}
+
+// The animator of a player or boss rig made from the kit; null for anything else.
+inline eng::Animator* AnimatorOf(eng::GameObject* rig) {
+    if (!rig) return nullptr;
+    if (auto* p = rig->GetComponent<PlayerCharacter>()) return p->PlayerAninReff.Get();
+    if (auto* b = rig->GetComponent<BossCharacterScript>()) return b->BossAninReff.Get();
+    return nullptr;
 }
 
 struct KitFixture {
