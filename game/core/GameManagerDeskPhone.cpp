@@ -1,6 +1,6 @@
-// GameManager's desk-phone operations: the ringing display, the tap on the phone, the camera move
-// to the phone and the phone leaving the table. Limits: the office-search level's envelope hint
-// waits for that level.
+// GameManager's desk-phone operations: the ringing display (with the office-search level's "only
+// the phone to tap" hint for the first chat), the tap on the phone, the camera move to the phone
+// and the phone leaving the table.
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +9,7 @@
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
 #include "game/core/services/MyAdsManager.h"
+#include "game/levels/office/FindingController.h"
 
 namespace {
 eng::GameObject* PhoneParentChild(const GameManager& gm, int index) {
@@ -42,8 +43,18 @@ void GameManager::ShowMobilePhoneStatus(int Index, int Count) {
         eng::Log::Warning(eng::Str("GameManager: the desk phone has no icon child ", slot, " for app ", Index,
                                    "; only the ringing shows"));
     }
-    if (!left) SetActiveIfThere(PhoneParentChild(*this, 1), false);
-    // The office-search level's "only the phone to tap" hint comes with that level.
+    if (!left) {
+        SetActiveIfThere(PhoneParentChild(*this, 1), false);
+        return;
+    }
+    // The first chat before anything else: in the office search with its envelope, the ringing
+    // phone is the only thing left to tap.
+    const bool noChatYet = !MobilePhoneAppsDataStore.empty() && MobilePhoneAppsDataStore[0] == 0;
+    if (noChatYet && FindingController::Instance && FindingController::Instance->EnvelopPresent) {
+        if (LevelController::Instance) ScaleToZero(LevelController::Instance->BossCallingUI.Get());
+        ScaleToZero(UpgradeButtons.Get());
+        SetActiveIfThere(PhoneParentChild(*this, 1), true);
+    }
 }
 
 void GameManager::MobilePhoneClicked() {

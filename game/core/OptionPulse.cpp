@@ -4,19 +4,19 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 
-void OptionPulse::HideAllOptions(const ObjectRef& OtherButton, const ObjectList& OptionsArray) {
+void OptionPulse::HideAllOptions(const ObjectRef& OtherButton, const ObjectList& OptionsArray, float shrinkTo) {
     if (!GameManager::Instance) {
         eng::Log::Error("level script: no GameManager in the scene; the answer panels stay up");
         return;
     }
-    GameManager::Instance->StartSequence(Run(OtherButton, OptionsArray));
+    GameManager::Instance->StartSequence(Run(OtherButton, OptionsArray, shrinkTo));
 }
 
-eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray) {
+eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo) {
     if (OtherButton && OtherButton->Parent()) {
         for (const auto& child : OtherButton->Parent()->Children()) {
             eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
-            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kShrinkTo, kShrinkSeconds)
+            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, shrinkTo, kShrinkSeconds)
                 .SetDelay(kShrinkDelay)
                 .SetEase(eng::Ease::Linear);
         }

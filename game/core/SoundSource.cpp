@@ -39,3 +39,11 @@ void SoundSource::Play() {
 }
 
 void SoundSource::Stop() { state_.Stop(); }
+
+void SoundSource::PlayTone(float frequency, float seconds, eng::Waveform wave) {
+    Frequency = frequency;
+    Seconds = seconds;
+    Wave = wave;
+    state_.SetClip(ToneOnce(Frequency, Seconds, Wave));
+    Play();
+}

@@ -1,6 +1,7 @@
 // A scene sound source for the game's placeholder sounds: a generated tone (frequency, length,
 // waveform, volume) played through the engine's source logic, so no sound files are needed.
-// Deactivating the object stops it; Loop applies at the next Play.
+// Deactivating the object stops it; Loop applies at the next Play. A voice source takes a new tone
+// per line (`PlayTone`).
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,8 @@ public:
     void OnDisable() override;
     void Play();
     void Stop();
+    // Takes the tone as its clip from now on and plays it.
+    void PlayTone(float frequency, float seconds, eng::Waveform wave);
     bool IsPlaying() const { return state_.IsPlaying(); }
     const eng::AudioSourceState& State() const { return state_; }
 

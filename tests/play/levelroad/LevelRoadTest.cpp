@@ -56,8 +56,7 @@ double Tolerance(const PlayHarness& game) { return 2.0 * game.FrameTime(); }
 
 RoadTestController& Road() { return *RoadTestController::Instance; }
 
-// The desk phone's tap target. The office scene's phone has none yet, so the tests give it one,
-// disabled as the phone's tap handler leaves it.
+// The desk phone's tap target, disabled as the phone's tap handler leaves it.
 eng::BoxCollider& GivePhoneACollider(PlayHarness& game) {
     eng::GameObject& phone = *game.Manager().MobilePhoneRinging3d;
     eng::BoxCollider* collider = phone.GetComponent<eng::BoxCollider>();
@@ -303,7 +302,8 @@ TEST(LevelRoad, LevelStartSetsTheDeskPhoneAndUnlocksTheLevelsApp) {
         EXPECT_EQ(saved->MobilePhoneAppsUnlocked, (std::vector<int32_t>{1, 0, 0, 0, 0, 0}));
         EXPECT_EQ(saved->MobilePhoneCarryMessageIndex, 1);
         EXPECT_EQ(saved->MobilePhoneAvailableMessages[0], 3);
-        EXPECT_TRUE(game.Logged("the desk phone has no icon child 0 for app 1")) << "the office phone has no icons yet";
+        EXPECT_TRUE(gm.MobilePhoneRinging3d->GetComponent<eng::Animator>()->Enabled()) << "the desk phone rings";
+        EXPECT_TRUE(gm.MobilePhoneRinging3d->Child(0)->ActiveSelf()) << "with the chat's icon";
     }
 }
 
@@ -392,8 +392,7 @@ TEST(LevelRoad, RemapClampsAndToleratesAnEmptySourceRange) {
     }
 }
 
-// The desk phone tapped before play: the phone's own tap handler comes later, so the test calls the
-// manager's tap step directly.
+// The desk phone tapped before play, through the manager's tap step itself.
 TEST(LevelRoad, DeskPhoneTapLiftsThePhoneAndTakesTheCameraToIt) {
     PlayHarness game = Level(kTapLevel);
     Opened(game);
@@ -430,8 +429,6 @@ TEST(LevelRoad, DeskPhoneTapLiftsThePhoneAndTakesTheCameraToIt) {
     EXPECT_NEAR(glm::distance(gm.CameraReff->Position(), marker), 0.0f, 1e-3f);
 }
 
-// The office phone has no ringing animator or app icons yet: the test gives it both, silent, before
-// the level starts.
 TEST(LevelRoad, ThePhoneRingsForTheLastAppWhileItHasConversationsLeft) {
     struct Case {
         const char* name;
@@ -454,11 +451,8 @@ TEST(LevelRoad, ThePhoneRingsForTheLastAppWhileItHasConversationsLeft) {
         save.MobilePhoneAppsDataStore[c.carried - 1] = c.consumed;
         PlayHarness game = PlayHarness::FromSave(save, RoadContent());
         eng::GameObject& phone = *game.Manager().MobilePhoneRinging3d;
-        auto* ringing = phone.AddComponent<eng::Animator>();
-        ringing->SetEnabled(false);
-        eng::GameObject* icons[2] = {eng::GameObject::Create("Messages", &phone),
-                                     eng::GameObject::Create("Dating", &phone)};
-        for (eng::GameObject* icon : icons) icon->SetActive(false);
+        auto* ringing = phone.GetComponent<eng::Animator>();
+        eng::GameObject* icons[2] = {phone.Child(0), phone.Child(1)};
         Opened(game);
         EXPECT_EQ(ringing->Enabled(), c.rings) << c.name;
         EXPECT_EQ(icons[c.carried - 1]->ActiveSelf(), c.rings) << c.name;

@@ -1,0 +1,18 @@
+#include "game/levels/laptop_phone_outings/MobilePhoneLift.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/GameManager.h"
+
+void MobilePhoneLift::OnPointerDown(const eng::PointerEvent&) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) {
+        eng::Log::Error("MobilePhoneLift: no GameManager in the scene; the desk phone stays on the table");
+        return;
+    }
+    gm->MobilePhoneClicked();
+    if (auto* collider = Owner().GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);
+    if (gm->MobilePhoneRinging3d && gm->MobilePhoneRinging3d->Parent()) {
+        if (eng::GameObject* hint = gm->MobilePhoneRinging3d->Parent()->Child(2)) hint->SetActive(false);
+    }
+}

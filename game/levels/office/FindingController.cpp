@@ -1,0 +1,11 @@
+#include "game/levels/office/FindingController.h"
+
+#include "engine/core/Statics.h"
+
+eng::Ref<FindingController> FindingController::Instance;
+
+namespace {
+const bool kReset = eng::Statics::OnReset([] { FindingController::Instance = nullptr; });
+}
+
+void FindingController::Awake() { Instance = this; }
