@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/OptionPulse.h"
@@ -34,6 +35,8 @@ void EmailsInPhone::OpenEmailPage() {
     // With nothing delivered yet the list keeps its place in the scene: the inbox opens empty.
     if (delivered > 0 && EmailsBarParent) {
         if (delivered <= static_cast<int>(EmailPositionsData.size())) {
+            // Laid out first, so the list's own place in the page cannot undo the move.
+            if (auto* rect = EmailsBarParent->GetComponent<eng::RectTransform>()) rect->Refresh();
             EmailsBarParent->SetLocalPosition({0.0f, static_cast<float>(EmailPositionsData[delivered - 1]), 0.0f});
         } else {
             eng::Log::Error(eng::Str(Owner().Path(), ": `EmailPositionsData` has no place for ", delivered,
