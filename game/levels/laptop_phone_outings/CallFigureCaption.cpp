@@ -1,0 +1,11 @@
+#include "game/levels/laptop_phone_outings/CallFigureCaption.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/WorldLabel.h"
+
+void CallFigureCaption::LateUpdate() {
+    auto* label = Owner().GetComponent<eng::WorldLabel>();
+    const auto* figure = Owner().GetComponent<eng::Animator>();
+    if (label && figure) label->Text = figure->CurrentCaption();
+}
