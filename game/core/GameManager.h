@@ -163,6 +163,8 @@ public:
 
     // ---- the desk phone (GameManagerDeskPhone.cpp) ----
     void ShowMobilePhoneStatus(int Index, int Count);
+    // Child `index` of the desk phone's parent (1 the first-chat hint, 2 the tap hint), or null.
+    eng::GameObject* DeskPhoneChild(int index) const;
     void MobilePhoneClicked();
     eng::Task ShowCamPhone();
     void Hide3dMobilePhone();

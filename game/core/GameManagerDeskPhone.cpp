@@ -12,11 +12,6 @@
 #include "game/levels/office/FindingController.h"
 
 namespace {
-eng::GameObject* PhoneParentChild(const GameManager& gm, int index) {
-    if (!gm.MobilePhoneRinging3d || !gm.MobilePhoneRinging3d->Parent()) return nullptr;
-    return gm.MobilePhoneRinging3d->Parent()->Child(index);
-}
-
 void SetActiveIfThere(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -25,6 +20,11 @@ void ScaleToZero(eng::GameObject* object) {
     if (object) object->SetLocalScale(glm::vec3(0.0f));
 }
 }  // namespace
+
+eng::GameObject* GameManager::DeskPhoneChild(int index) const {
+    if (!MobilePhoneRinging3d || !MobilePhoneRinging3d->Parent()) return nullptr;
+    return MobilePhoneRinging3d->Parent()->Child(index);
+}
 
 void GameManager::ShowMobilePhoneStatus(int Index, int Count) {
     const int slot = Index - 1;
@@ -44,7 +44,7 @@ void GameManager::ShowMobilePhoneStatus(int Index, int Count) {
                                    "; only the ringing shows"));
     }
     if (!left) {
-        SetActiveIfThere(PhoneParentChild(*this, 1), false);
+        SetActiveIfThere(DeskPhoneChild(1), false);
         return;
     }
     // The first chat before anything else: in the office search with its envelope, the ringing
@@ -53,7 +53,7 @@ void GameManager::ShowMobilePhoneStatus(int Index, int Count) {
     if (noChatYet && FindingController::Instance && FindingController::Instance->EnvelopPresent) {
         if (LevelController::Instance) ScaleToZero(LevelController::Instance->BossCallingUI.Get());
         ScaleToZero(UpgradeButtons.Get());
-        SetActiveIfThere(PhoneParentChild(*this, 1), true);
+        SetActiveIfThere(DeskPhoneChild(1), true);
     }
 }
 
@@ -75,7 +75,7 @@ eng::Task GameManager::ShowCamPhone() {
         SetActiveIfThere(PlayerHoldings->RandomClothStitching.Get(), false);
     }
     if (PlayerAnimReff) PlayerAnimReff->CrossFade("LiftMobileCall", 0.001f);
-    SetActiveIfThere(PhoneParentChild(*this, 1), false);
+    SetActiveIfThere(DeskPhoneChild(1), false);
     co_await eng::Wait(1.25);
     Hide3dMobilePhone();
     if (PlayerHoldings) SetActiveIfThere(PlayerHoldings->MobilePhone.Get(), true);

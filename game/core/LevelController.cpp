@@ -35,11 +35,6 @@ const bool kEnumNames = eng::RegisterEnumNames<MidPointObject>("MidPointObject",
                                                                                       {"Interview", 5},
                                                                                       {"StockMarket", 6}});
 
-eng::GameObject* PhoneParentChild(const GameManager& gm, int index) {
-    if (!gm.MobilePhoneRinging3d || !gm.MobilePhoneRinging3d->Parent()) return nullptr;
-    return gm.MobilePhoneRinging3d->Parent()->Child(index);
-}
-
 void SetActiveIfThere(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -67,11 +62,11 @@ void LevelController::Start() {
 
     if (ShowMobileOnTable) {
         if (gm->MobilePhoneRinging3d) gm->MobilePhoneRinging3d->SetActive(true);
-        SetActiveIfThere(PhoneParentChild(*gm, 2), gm->CurrentLevel <= 5);
+        SetActiveIfThere(gm->DeskPhoneChild(2), gm->CurrentLevel <= 5);
     } else {
         if (gm->MobilePhoneRinging3d) gm->MobilePhoneRinging3d->SetActive(false);
-        SetActiveIfThere(PhoneParentChild(*gm, 1), false);
-        SetActiveIfThere(PhoneParentChild(*gm, 2), false);
+        SetActiveIfThere(gm->DeskPhoneChild(1), false);
+        SetActiveIfThere(gm->DeskPhoneChild(2), false);
     }
 
     const int app = static_cast<int>(MobileAppActivteReff);
@@ -89,7 +84,7 @@ void LevelController::Start() {
         gm->ShowMobilePhoneStatus(carried, Entry(gm->MobilePhoneAvailableMessages, carried - 1));
     }
 
-    if (!ShowMobileOnTable) SetActiveIfThere(PhoneParentChild(*gm, 1), false);
+    if (!ShowMobileOnTable) SetActiveIfThere(gm->DeskPhoneChild(1), false);
 }
 
 void LevelController::PushTheAnalytics() {
@@ -113,8 +108,8 @@ void LevelController::PushTheAnalytics() {
     if (gm->MobilePhoneRinging3d) {
         if (auto* collider = gm->MobilePhoneRinging3d->GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);
     }
-    SetActiveIfThere(PhoneParentChild(*gm, 1), false);
-    SetActiveIfThere(PhoneParentChild(*gm, 2), false);
+    SetActiveIfThere(gm->DeskPhoneChild(1), false);
+    SetActiveIfThere(gm->DeskPhoneChild(2), false);
     checkForLockedItems();
 }
 

@@ -12,7 +12,5 @@ void MobilePhoneLift::OnPointerDown(const eng::PointerEvent&) {
     }
     gm->MobilePhoneClicked();
     if (auto* collider = Owner().GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);
-    if (gm->MobilePhoneRinging3d && gm->MobilePhoneRinging3d->Parent()) {
-        if (eng::GameObject* hint = gm->MobilePhoneRinging3d->Parent()->Child(2)) hint->SetActive(false);
-    }
+    if (eng::GameObject* hint = gm->DeskPhoneChild(2)) hint->SetActive(false);
 }

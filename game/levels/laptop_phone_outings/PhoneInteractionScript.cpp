@@ -79,34 +79,28 @@ bool PhoneInteractionScript::BadgeShowing(int slot) const {
 void PhoneInteractionScript::OpenChattingMessages() {
     // The first chat of the game opens at once, under the hand that points at it.
     if (HandTutorial && HandTutorial->ActiveSelf()) {
-        OpenWhenNew(kChatSlot, PhoneChattingPage, "No messages", false);
+        OpenChatNow();
         return;
     }
+    AfterAdvert(&PhoneInteractionScript::OpenChatNow);
+}
+
+void PhoneInteractionScript::OpenDatingApp() { AfterAdvert(&PhoneInteractionScript::OpenDatingNow); }
+void PhoneInteractionScript::OpenVideoCalls() { AfterAdvert(&PhoneInteractionScript::OpenVideoCallsNow); }
+void PhoneInteractionScript::OpenEmailsPage() { AfterAdvert(&PhoneInteractionScript::OpenEmailsNow); }
+
+void PhoneInteractionScript::AfterAdvert(void (PhoneInteractionScript::*open)()) {
+    // The advert may outlive the scene; a phone that went with it opens nothing.
     eng::Ref<PhoneInteractionScript> self = this;
-    MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Mobile_Apps, [self] {
-        if (self) self->OpenWhenNew(kChatSlot, self->PhoneChattingPage, "No messages", false);
+    MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Mobile_Apps, [self, open] {
+        if (self) (self.Get()->*open)();
     });
 }
 
-void PhoneInteractionScript::OpenDatingApp() {
-    eng::Ref<PhoneInteractionScript> self = this;
-    MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Mobile_Apps, [self] {
-        if (self) self->OpenWhenNew(kDatingSlot, self->PhoneDatingAppPage, "No Dating Calls", false);
-    });
-}
-
-void PhoneInteractionScript::OpenVideoCalls() {
-    eng::Ref<PhoneInteractionScript> self = this;
-    MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Mobile_Apps, [self] {
-        if (self) self->OpenWhenNew(kVideoCallSlot, self->PhoneVideoCallPage, "No Videos Calls", true);
-    });
-}
-
-void PhoneInteractionScript::OpenEmailsPage() {
-    eng::Ref<PhoneInteractionScript> self = this;
-    MyAdsManager::DisplayInterstitialIfTimerMatch(MyAdsManager::FSLocations::Mobile_Apps, [self] {
-        if (self) self->OpenEmailsNow();
-    });
+void PhoneInteractionScript::OpenChatNow() { OpenWhenNew(kChatSlot, PhoneChattingPage, "No messages", false); }
+void PhoneInteractionScript::OpenDatingNow() { OpenWhenNew(kDatingSlot, PhoneDatingAppPage, "No Dating Calls", false); }
+void PhoneInteractionScript::OpenVideoCallsNow() {
+    OpenWhenNew(kVideoCallSlot, PhoneVideoCallPage, "No Videos Calls", true);
 }
 
 void PhoneInteractionScript::OpenWhenNew(int slot, const ObjectRef& page, const char* noneLine, bool save) {

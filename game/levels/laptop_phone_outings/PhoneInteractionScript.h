@@ -52,9 +52,14 @@ public:
 
 private:
     void RefreshButtons();
+    // `open` once the interstitial at `Mobile_Apps` has closed, or at once when none shows.
+    void AfterAdvert(void (PhoneInteractionScript::*open)());
+    void OpenChatNow();
+    void OpenDatingNow();
+    void OpenVideoCallsNow();
+    void OpenEmailsNow();
     // Opens the page of `slot` when its badge shows; otherwise logs `noneLine` and shows the popup.
     void OpenWhenNew(int slot, const ObjectRef& page, const char* noneLine, bool save);
-    void OpenEmailsNow();
 
     ENG_REFLECT(PhoneInteractionScript, eng::Behaviour,
                 ENG_FIELDS(AllMenuButtons, PhoneMenuPage, PhoneChattingPage, PhoneDatingAppPage, PhoneVideoCallPage,

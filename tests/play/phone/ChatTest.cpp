@@ -23,12 +23,7 @@ ChattingInPhone& Chat() {
 
 const std::vector<AllMessagesTexts>& Chats() { return PhoneInteractionScript::Instance->AllMessagesTextsReff; }
 
-// Opens the home screen at once and the chat from it (no advert shows).
-void OpenChat(PlayHarness& game) {
-    game.Manager().PhoneInteration->SetActive(true);
-    game.Tap("Home/Apps/Chat");
-    ASSERT_TRUE(game.IsShown("Screen/ChatPage")) << game.LogText();
-}
+void OpenChat(PlayHarness& game) { OpenApp(game, "Chat", "ChatPage"); }
 
 int SavedCounter(const PlayHarness& game, int slot) {
     std::optional<GameData> saved = game.SavedData();
@@ -69,10 +64,7 @@ TEST(Chat, EveryEndingOfConversationsOneToFive) {
             EXPECT_EQ(SavedCounter(game, 0), p.n) << name << ": consumed and saved at the first answer";
             EXPECT_FALSE(Shown(Chat().MainTitle)) << name;
         });
-        const std::string event =
-            p.won ? "CustomEvent(6, phoneAction, {lastMissionID=5, feature=chating}, untimed, external)"
-                  : "CustomEvent(6, openPhone, {lastMissionID=5}, untimed, external)";
-        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{event}) << name;
+        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{EndingEvent("chating", p.won)}) << name;
         EXPECT_EQ(game.Manager().MobilePhoneAppsDataStore[0], p.n) << name;
     }
 }

@@ -16,11 +16,7 @@ using namespace phonetest;
 namespace {
 DatingInPhone& Dating() { return *PhoneInteractionScript::Instance->PhoneDatingAppPage->GetComponent<DatingInPhone>(); }
 
-void OpenDating(PlayHarness& game) {
-    game.Manager().PhoneInteration->SetActive(true);
-    game.Tap("Home/Apps/Dating");
-    ASSERT_TRUE(game.IsShown("Screen/DatingPage")) << game.LogText();
-}
+void OpenDating(PlayHarness& game) { OpenApp(game, "Dating", "DatingPage"); }
 
 // Likes (true) or rejects (false) each card in turn.
 void Swipe(PlayHarness& game, const std::vector<bool>& likes) {
@@ -139,10 +135,7 @@ TEST(Dating, EveryEndingOfConversationsOneToFour) {
         Swipe(game, {true, true, true, true});
         PlayPath(game, Dating(), "DatingPage", PhoneInteractionScript::Instance->AllDatingTextsReff, p, name,
                  [&] { EXPECT_EQ(game.Manager().MobilePhoneAppsDataStore[1], p.n) << name; });
-        const std::string event =
-            p.won ? "CustomEvent(6, phoneAction, {lastMissionID=5, feature=dating}, untimed, external)"
-                  : "CustomEvent(6, openPhone, {lastMissionID=5}, untimed, external)";
-        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{event}) << name;
+        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{EndingEvent("dating", p.won)}) << name;
     }
 }
 

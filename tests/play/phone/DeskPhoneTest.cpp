@@ -67,9 +67,7 @@ int Count(const PlayHarness& game, const std::string& call) {
     return n;
 }
 
-eng::GameObject* DeskPhoneChild(PlayHarness& game, int index) {
-    return game.Manager().MobilePhoneRinging3d->Parent()->Child(index);
-}
+eng::GameObject* DeskPhoneChild(PlayHarness& game, int index) { return game.Manager().DeskPhoneChild(index); }
 }  // namespace
 
 // Each row started from a save holding the rows before it, nothing read yet.
@@ -117,15 +115,9 @@ TEST(DeskPhone, RingingFollowsTheChatAndTheReleasedCount) {
         bool rings;
         std::vector<int32_t> available;  // after the start
     };
-    PhoneArrays datingOnly;
-    PhoneArrays chatRead;
-    chatRead.unlocked = {1, 0, 0, 0, 0, 0};
-    chatRead.consumed = {2, 0, 0, 0, 0, 0};
-    chatRead.available = {2, 0, 0, 0, 0, 0};
-    chatRead.carried = 1;
-    PhoneArrays fiveReleased = chatRead;
-    fiveReleased.consumed = {0, 0, 0, 0, 0, 0};
-    fiveReleased.available = {5, 0, 0, 0, 0, 0};
+    const PhoneArrays datingOnly;
+    const PhoneArrays chatRead = Arrays({1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, 1);
+    const PhoneArrays fiveReleased = Arrays({1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0}, 1);
     const Case cases[] = {
         {"a dating level before any chat level", 29, datingOnly, false, {0, 1, 0, 0, 0, 0}},
         {"every released chat read, a level without an app", 6, chatRead, false, {2, 0, 0, 0, 0, 0}},
@@ -149,23 +141,15 @@ TEST(DeskPhone, TheOfficeSearchLeavesTheRingingPhoneAsTheOnlyThingToTap) {
     EXPECT_TRUE(DeskPhoneChild(game, 2)->ActiveSelf()) << "the tap hint of the first positions";
 
     // Once a chat has been read, the office search asks for nothing.
-    PhoneArrays read;
-    read.unlocked = {1, 0, 0, 0, 0, 0};
-    read.consumed = {1, 0, 0, 0, 0, 0};
-    read.available = {0, 0, 0, 0, 0, 0};
-    read.carried = 1;
-    GameData save = SaveWith(3, read);
-    PlayHarness again = PlayHarness::FromSave(save, PhoneContent());
+    const PhoneArrays read = Arrays({1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 1);
+    PlayHarness again = PlayHarness::FromSave(SaveWith(3, read), PhoneContent());
     Opened(again);
     EXPECT_EQ(again.Manager().UpgradeButtons->LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(DeskPhoneChild(again, 1)->ActiveSelf());
 }
 
 TEST(DeskPhone, ATapLiftsThePhoneOnceAndOnlyBeforePlayBegins) {
-    PhoneArrays chat;
-    chat.unlocked = {1, 0, 0, 0, 0, 0};
-    chat.available = {1, 0, 0, 0, 0, 0};
-    chat.carried = 1;
+    const PhoneArrays chat = ChatReleased();
     {
         PlayHarness game = PlayHarness::FromSave(SaveWith(6, chat), PhoneContent());
         Opened(game);
@@ -199,11 +183,7 @@ TEST(HomeScreen, TheFirstChatLevelShowsTheHandAndOpensTheChatWithoutAnAdvert) {
         bool hand;
     };
     for (const Case c : {Case{3, true}, Case{9, false}}) {
-        PhoneArrays released;
-        released.unlocked = {1, 0, 0, 0, 0, 0};
-        released.available = {1, 0, 0, 0, 0, 0};
-        released.carried = 1;
-        PlayHarness game = PlayHarness::FromSave(SaveWith(c.position, released), PhoneContent());
+        PlayHarness game = PlayHarness::FromSave(SaveWith(c.position, ChatReleased()), PhoneContent());
         Opened(game);
         game.Manager().PhoneInteration->SetActive(true);
         EXPECT_EQ(game.IsShown("Screen/Hand"), c.hand) << c.position;
@@ -226,12 +206,7 @@ TEST(HomeScreen, AnAppWithNothingNewSaysSoAndOpensNothing) {
                           {"Dating", "No Dating Calls", "Screen/DatingPage"},
                           {"VideoCall", "No Videos Calls", "Screen/VideoCallPage"},
                           {"Mail", "No Emails", "Screen/EmailsPage"}};
-    PhoneArrays allRead;
-    allRead.unlocked = {1, 1, 1, 1, 1, 1};
-    allRead.consumed = {2, 1, 1, 1, 0, 0};
-    allRead.available = {2, 1, 1, 1, 0, 0};
-    allRead.carried = 1;
-    GameData save = SaveWith(6, allRead);
+    GameData save = SaveWith(6, Arrays({1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 0, 0}, {2, 1, 1, 1, 0, 0}, 1));
     save.EmailsPhoneReadDataStore[0] = 1;
     for (const Case& c : cases) {
         PlayHarness game = PlayHarness::FromSave(save, PhoneContent());
@@ -249,10 +224,7 @@ TEST(HomeScreen, AnAppWithNothingNewSaysSoAndOpensNothing) {
 }
 
 TEST(HomeScreen, LockedAppsIgnoreTapsAndTheInterviewAndStocksButtonsOpenNothing) {
-    PhoneArrays phone;
-    phone.unlocked = {1, 0, 0, 0, 1, 1};
-    phone.available = {0, 0, 0, 0, 2, 1};
-    phone.carried = 6;
+    const PhoneArrays phone = Arrays({1, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 2, 1}, 6);
     PlayHarness game = PlayHarness::FromSave(SaveWith(6, phone), PhoneContent());
     Opened(game);
     game.Manager().PhoneInteration->SetActive(true);
@@ -267,11 +239,7 @@ TEST(HomeScreen, LockedAppsIgnoreTapsAndTheInterviewAndStocksButtonsOpenNothing)
 }
 
 TEST(HomeScreen, BackShowsTheHomePageAndCloseLeavesThePhoneByAReload) {
-    PhoneArrays phone;
-    phone.unlocked = {1, 0, 0, 0, 0, 0};
-    phone.available = {1, 0, 0, 0, 0, 0};
-    phone.carried = 1;
-    PlayHarness game = PlayHarness::FromSave(SaveWith(6, phone), PhoneContent());
+    PlayHarness game = PlayHarness::FromSave(SaveWith(6, ChatReleased()), PhoneContent());
     Opened(game);
     OpenThePhone(game);
     game.Tap("Home/Apps/Chat");

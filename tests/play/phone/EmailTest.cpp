@@ -17,21 +17,13 @@ namespace {
 EmailsInPhone& Mail() { return *PhoneInteractionScript::Instance->EmailsPage->GetComponent<EmailsInPhone>(); }
 
 GameData MailReleased(int position, int delivered, int released, std::vector<int32_t> read = {}) {
-    PhoneArrays phone;
-    phone.unlocked = {1, 0, 0, 1, 0, 0};
-    phone.consumed = {0, 0, 0, delivered, 0, 0};
-    phone.available = {0, 0, 0, released, 0, 0};
-    phone.carried = 4;
-    GameData save = SaveWith(position, phone);
+    GameData save =
+        SaveWith(position, Arrays({1, 0, 0, 1, 0, 0}, {0, 0, 0, delivered, 0, 0}, {0, 0, 0, released, 0, 0}, 4));
     for (size_t i = 0; i < read.size(); ++i) save.EmailsPhoneReadDataStore[i] = read[i];
     return save;
 }
 
-void OpenInbox(PlayHarness& game) {
-    game.Manager().PhoneInteration->SetActive(true);
-    game.Tap("Home/Apps/Mail");
-    ASSERT_TRUE(game.IsShown("Screen/EmailsPage")) << game.LogText();
-}
+void OpenInbox(PlayHarness& game) { OpenApp(game, "Mail", "EmailsPage"); }
 
 int Delivered(PlayHarness& game) { return game.Manager().MobilePhoneAppsDataStore[3]; }
 float ListY() { return Mail().EmailsBarParent->LocalPosition().y; }

@@ -32,6 +32,14 @@ struct PhoneArrays {
     int carried = 0;
 };
 
+inline PhoneArrays Arrays(std::vector<int32_t> unlocked, std::vector<int32_t> consumed, std::vector<int32_t> available,
+                          int carried) {
+    return {std::move(unlocked), std::move(consumed), std::move(available), carried};
+}
+
+// Chat unlocked with its first conversation released, the phone ringing for it.
+inline PhoneArrays ChatReleased() { return Arrays({1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, 1); }
+
 inline GameData SaveWith(int position, const PhoneArrays& phone) {
     GameData save = PlayHarness::SaveAt(position);
     save.MobilePhoneAppsUnlocked = phone.unlocked;
@@ -133,12 +141,24 @@ inline std::string PathName(const char* app, const Path& p) {
 // A save at position 6 (no app of its own) with `slot` released up to conversation n, the ones
 // before it consumed, and every app unlocked.
 inline GameData ConversationDue(int slot, int n) {
-    PhoneArrays phone;
-    phone.unlocked = {1, 1, 1, 1, 0, 0};
+    PhoneArrays phone = Arrays({1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, slot + 1);
     phone.consumed[slot] = n - 1;
     phone.available[slot] = n;
-    phone.carried = slot + 1;
     return SaveWith(6, phone);
+}
+
+// The analytics event that ends a phone conversation in the level at position 6.
+inline std::string EndingEvent(const char* feature, bool won) {
+    return won ? std::string("CustomEvent(6, phoneAction, {lastMissionID=5, feature=") + feature +
+                     "}, untimed, external)"
+               : "CustomEvent(6, openPhone, {lastMissionID=5}, untimed, external)";
+}
+
+// Opens the home screen at once (no tap, no wait) and app `button` from it; no advert shows.
+inline void OpenApp(PlayHarness& game, const std::string& button, const std::string& page) {
+    game.Manager().PhoneInteration->SetActive(true);
+    game.Tap("Home/Apps/" + button);
+    ASSERT_TRUE(game.IsShown("Screen/" + page)) << game.LogText();
 }
 
 }  // namespace phonetest

@@ -103,11 +103,7 @@ void FreshRunFolder(const std::vector<const char*>& files) {
 
 TEST(PhoneScript, TheFirstChatIsWonPaidAndTheLevelPlaysOnToTheNext) {
     FreshRunFolder({"phone_chat.png", "phone_after_chat.json", "phone_next_level.json"});
-    PhoneArrays chat;
-    chat.unlocked = {1, 0, 0, 0, 0, 0};
-    chat.available = {1, 0, 0, 0, 0, 0};
-    chat.carried = 1;
-    const GameData save = SaveWith(6, chat);
+    const GameData save = SaveWith(6, ChatReleased());
     PlayHarness game([&] {
         PlayHarness::Options options = RoadContent();
         options.save = save;
@@ -136,12 +132,7 @@ TEST(PhoneScript, TheFirstChatIsWonPaidAndTheLevelPlaysOnToTheNext) {
 
 TEST(PhoneScript, EachAppShowsItsPage) {
     FreshRunFolder({"phone_home.png", "phone_dating.png", "phone_video_call.png", "phone_inbox.png"});
-    PhoneArrays phone;
-    phone.unlocked = {1, 1, 1, 1, 0, 0};
-    phone.consumed = {1, 0, 0, 3, 0, 0};
-    phone.available = {1, 1, 1, 3, 0, 0};
-    phone.carried = 2;
-    GameData save = SaveWith(6, phone);
+    GameData save = SaveWith(6, Arrays({1, 1, 1, 1, 0, 0}, {1, 0, 0, 3, 0, 0}, {1, 1, 1, 3, 0, 0}, 2));
     save.EmailsPhoneReadDataStore[0] = 1;
     PlayHarness game([&] {
         PlayHarness::Options options = RoadContent();

@@ -19,11 +19,7 @@ VideoCallInPhone& Call() {
 
 const std::vector<AllMessagesTexts>& Calls() { return PhoneInteractionScript::Instance->AllVideoCallTextsReff; }
 
-void OpenCall(PlayHarness& game) {
-    game.Manager().PhoneInteration->SetActive(true);
-    game.Tap("Home/Apps/VideoCall");
-    ASSERT_TRUE(game.IsShown("Screen/VideoCallPage")) << game.LogText();
-}
+void OpenCall(PlayHarness& game) { OpenApp(game, "VideoCall", "VideoCallPage"); }
 
 std::string State(const eng::Ref<eng::Animator>& figure) { return figure ? figure->CurrentStateName() : "<none>"; }
 
@@ -60,10 +56,7 @@ TEST(VideoCall, EveryEndingOfCallsOneAndTwoWithTheCallsOwnFigure) {
         EXPECT_EQ(TextOf(Call().FriendNameTxt), Calls()[p.n - 1].FriendNameTxt) << name;
         EXPECT_TRUE(game.SavedData()) << name << ": saved as the call starts";
         PlayPath(game, Call(), "VideoCallPage", Calls(), p, name);
-        const std::string event = p.won ? "CustomEvent(6, phoneAction, {lastMissionID=5, feature=videocalls}, untimed, "
-                                          "external)"
-                                        : "CustomEvent(6, openPhone, {lastMissionID=5}, untimed, external)";
-        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{event}) << name;
+        EXPECT_EQ(game.Publisher().Calls(), std::vector<std::string>{EndingEvent("videocalls", p.won)}) << name;
         EXPECT_EQ(game.Manager().MobilePhoneAppsDataStore[2], p.n) << name;
     }
 }
