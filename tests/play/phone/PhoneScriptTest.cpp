@@ -1,15 +1,13 @@
 // The play scripts of the phone, run by the scripted driver against the game on the level road's
 // phone-call test level, with the desktop advert stand-in and its closable page, so the script taps
 // through the adverts as a player does. phone_chat.play wins the first chat and plays the level on;
-// phone_apps.play visits each app. The screenshots stay in <build>/tests/phone-run for a person to
-// look at. The test level's controller lives in the tests, so the scripts run in this program rather
-// than in the shipped one.
+// phone_apps.play visits each app. The dumps stay in <build>/phone-run, the screenshots go where
+// the other tests' go, for a person to look at. The test level's controller lives in the tests, so
+// the scripts run in this program rather than in the shipped one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,11 +17,11 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/DesktopAdverts.h"
 #include "engine/platform/Platform.h"
-#include "engine/present/SceneRenderer.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/AdvertPage.h"
 #include "tests/play/phone/PhoneFixture.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/Screenshots.h"
 
 // Mesa keeps a little memory inside the GL driver that draws the screenshots.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -33,7 +31,7 @@ using namespace phonetest;
 namespace {
 namespace fs = std::filesystem;
 
-fs::path RunFolder() { return fs::canonical("/proc/self/exe").parent_path() / "phone-run"; }
+fs::path RunFolder() { return ProgramRun::BuildDir() / "phone-run"; }
 
 PlayHarness::Options RoadContent() {
     PlayHarness::Options options;
@@ -43,10 +41,7 @@ PlayHarness::Options RoadContent() {
 }
 
 nlohmann::json Progress(const fs::path& dump) {
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json d = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json d = nlohmann::json::parse(ProgramRun::ReadFile(dump), nullptr, false);
     if (d.is_discarded() || !d.contains("game")) return nullptr;
     return d.at("game").at("progress");
 }
@@ -61,26 +56,15 @@ int RunScript(PlayHarness& game, const std::string& name) {
     eng::AdvertPage page(stand);
     game.LoadGame();
 
-    std::unique_ptr<eng::Renderer> renderer;
-    std::unique_ptr<eng::SceneRenderer> walker;
     eng::DriverHooks hooks;
     hooks.frameTime = game.FrameTime();
     hooks.frame = [&] {
         game.Step();
         page.Update();
     };
-    hooks.screenshot = [&](const std::string& file) {
-        if (!renderer) {
-            eng::RendererOptions options;
-            options.kind = eng::RendererKind::Offscreen;
-            options.size = {eng::Screen::Width(), eng::Screen::Height()};
-            renderer = eng::CreateRenderer(options);
-            if (renderer->Kind() != eng::RendererKind::Offscreen) return false;
-            walker = std::make_unique<eng::SceneRenderer>(*renderer);
-        }
-        walker->DrawScene();
+    hooks.screenshot = [](const std::string& file) {
         eng::Image image;
-        return renderer->Screenshot(image) && eng::WritePng(image, file);
+        return screenshots::Shoot(file.c_str(), image, {eng::Screen::Width(), eng::Screen::Height()});
     };
     std::string error;
     auto script = eng::PlayScript::Load(std::string(DESKDAY_SOURCE_DIR) + "/tests/play/scripts/" + name, error);
@@ -97,7 +81,10 @@ int RunScript(PlayHarness& game, const std::string& name) {
 
 void FreshRunFolder(const std::vector<const char*>& files) {
     fs::create_directories(RunFolder());
-    for (const char* f : files) fs::remove(RunFolder() / f);
+    for (const char* f : files) {
+        fs::remove(RunFolder() / f);
+        fs::remove(screenshots::ShotPath(f));
+    }
 }
 }  // namespace
 
@@ -126,7 +113,7 @@ TEST(PhoneScript, TheFirstChatIsWonPaidAndTheLevelPlaysOnToTheNext) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->MobilePhoneAppsDataStore[0], 1);
     EXPECT_EQ(saved->GameCoins, next.at("GameCoins").get<int>());
-    EXPECT_TRUE(fs::exists(RunFolder() / "phone_chat.png"));
+    EXPECT_TRUE(fs::exists(screenshots::ShotPath("phone_chat.png")));
     EXPECT_TRUE(game.Called("MyAdsManager.DisplayInterstitialIfTimerMatch(Mobile_Apps)"));
 }
 
@@ -141,5 +128,5 @@ TEST(PhoneScript, EachAppShowsItsPage) {
     }());
     ASSERT_EQ(RunScript(game, "phone_apps.play"), 0) << game.LogText();
     for (const char* shot : {"phone_home.png", "phone_dating.png", "phone_video_call.png", "phone_inbox.png"})
-        EXPECT_TRUE(fs::exists(RunFolder() / shot)) << shot;
+        EXPECT_TRUE(fs::exists(screenshots::ShotPath(shot))) << shot;
 }
