@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/GameName.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resource.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/driver/StateDump.h"
@@ -32,6 +34,8 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Boot() {
+    eng::GameName::Set("deskday");
+    eng::Resources::SetDefaultContentRoot(DESKDAY_CONTENT_DIR);
     if (!options_.dataDir.empty()) eng::DataDir::SetOverride(options_.dataDir);
     eng::EngineConfig config;
     config.headless = options_.headless;

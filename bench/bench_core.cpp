@@ -1,5 +1,6 @@
 // The core's per-frame cost: objects with a frame step, running sequences, delayed calls by name.
 #include <benchmark/benchmark.h>
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,8 +15,9 @@ public:
     eng::Task Loop() {
         for (;;) co_await eng::Wait(0.1);
     }
-    ENG_REFLECT(Spinner, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Hit))
+    ENG_REFLECT(Spinner)
 };
+ENG_REFLECT_IMPL(Spinner, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Hit))
 
 void FrameOfTenThousandObjects(benchmark::State& state) {
     eng::Log::SetEcho(false);

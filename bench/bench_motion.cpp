@@ -1,6 +1,7 @@
 // Motion per frame: 5,000 concurrent tweens, 200 animators on small rigs, 20 timelines, alone and
 // together. Each iteration is one engine frame of 1/60 s; the goal is under 0.5 ms for all three.
 #include <benchmark/benchmark.h>
+#include "engine/core/Reflect.h"
 
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ public:
     int count = 0;
     void Tick() { ++count; }
     void Step() { ++count; }
-    ENG_REFLECT(SignalSink, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Tick, Step))
+    ENG_REFLECT(SignalSink)
 };
+ENG_REFLECT_IMPL(SignalSink, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Tick, Step))
 
 void MakeTweens(int count) {
     for (int i = 0; i < count; ++i) {

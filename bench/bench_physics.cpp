@@ -3,6 +3,7 @@
 // rest while every trigger sweeps across them, and bodies kept awake (each circling on the floor
 // under a turning push), which is the worst case: every contact is solved every step.
 #include <benchmark/benchmark.h>
+#include "engine/core/Reflect.h"
 
 #include <cmath>
 
@@ -26,8 +27,9 @@ public:
     void OnTriggerEnter(const eng::Contact&) override { ++heard; }
     void OnTriggerStay(const eng::Contact&) override { ++heard; }
     void OnTriggerExit(const eng::Contact&) override { ++heard; }
-    ENG_REFLECT(Counter, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(Counter)
 };
+ENG_REFLECT_IMPL(Counter, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 
 struct Scene {
     std::vector<eng::Rigidbody*> bodies;

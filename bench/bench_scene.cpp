@@ -2,6 +2,7 @@
 // overrides, and a level controller holding references to markers. Generated into a temporary
 // content folder, then instantiated (parsed files cached), checked only, and parsed afresh.
 #include <benchmark/benchmark.h>
+#include "engine/core/Reflect.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,8 +27,9 @@ public:
     std::vector<eng::Ref<eng::GameObject>> OptionsArray;
     eng::Ref<eng::GameObject> CandleObject;
     void Pick(eng::Ref<eng::GameObject> other) { (void)other; }
-    ENG_REFLECT(BenchLevel, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, CandleObject), ENG_METHODS(Pick))
+    ENG_REFLECT(BenchLevel)
 };
+ENG_REFLECT_IMPL(BenchLevel, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, CandleObject), ENG_METHODS(Pick))
 
 using nlohmann::json;
 

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 namespace {
@@ -419,4 +420,5 @@ void Animator::Record(AnimatorRecord::Kind kind, std::string name, int value, fl
     if (history_.size() > kHistoryLimit) history_.pop_front();
 }
 
+ENG_REFLECT_IMPL(Animator, eng::Behaviour, ENG_FIELDS(Controller, Speed), ENG_METHODS(Play))
 }  // namespace eng

@@ -73,7 +73,7 @@ public:
     static constexpr size_t kHistoryLimit = 512;
     static constexpr int kMaxBlendShapes = 1024;
 
-    ENG_REFLECT(Animator, eng::Behaviour, ENG_FIELDS(Controller, Speed), ENG_METHODS(Play))
+    ENG_REFLECT(Animator)
 
 private:
     struct Playing {

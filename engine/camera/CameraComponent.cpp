@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Screen.h"
 
 namespace eng {
@@ -103,4 +104,8 @@ glm::vec3 CameraComponent::ViewportToWorldPoint(const glm::vec3& viewport) const
     return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
 }
 
+ENG_REFLECT_IMPL(CameraComponent, eng::Component,
+                 ENG_FIELDS(Orthographic, FieldOfView, OrthographicSize, NearPlane, FarPlane, Viewport, Depth,
+                            ClearMode, ClearColour, IsMain),
+                 ENG_METHODS())
 }  // namespace eng

@@ -50,10 +50,7 @@ public:
 
     static glm::vec2 ScreenSize();
 
-    ENG_REFLECT(CameraComponent, eng::Component,
-                ENG_FIELDS(Orthographic, FieldOfView, OrthographicSize, NearPlane, FarPlane, Viewport, Depth, ClearMode,
-                           ClearColour, IsMain),
-                ENG_METHODS())
+    ENG_REFLECT(CameraComponent)
 };
 
 }  // namespace eng

@@ -7,14 +7,26 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/Arg.h"
 #include "engine/core/Object.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/Sequences.h"
 
 namespace eng {
 
 class GameObject;
+
+// Lifecycle steps a class overrides, so the frame only walks components that have them.
+enum LifecycleBits : uint32_t { kHasUpdate = 1, kHasFixedUpdate = 2, kHasLateUpdate = 4 };
+
+namespace detail {
+// A member pointer names the class that declares the member, so an inherited step has the base's type.
+template <typename C, typename M1, typename M2>
+constexpr bool Overrides(M1, M2) {
+    return !std::is_same_v<M1, M2>;
+}
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -23,9 +35,6 @@ public:
 
     static const ClassInfo& StaticClass();
     const ClassInfo& GetClass() const override { return StaticClass(); }
-    static constexpr bool kOverridesUpdate = false;
-    static constexpr bool kOverridesFixedUpdate = false;
-    static constexpr bool kOverridesLateUpdate = false;
 
     GameObject& Owner() const { return *owner_; }
     GameObject* OwnerPtr() const { return owner_; }

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Arg.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Reflect.h"
 
 namespace eng {
 
 class Component;
+struct MethodInfo;
 
 class DelayedCalls {
 public:

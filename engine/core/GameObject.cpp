@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -47,6 +48,8 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 }
 
 // ---- creation and identity ----
+
+int GameObject::ExecutionOrderOf(const ClassInfo& cls) { return cls.executionOrder; }
 
 const ClassInfo& GameObject::StaticClass() {
     static const ClassInfo info = [] {

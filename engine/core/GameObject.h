@@ -16,7 +16,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -100,12 +99,13 @@ public:
         uint32_t bits = (detail::Overrides<T>(&T::Update, &Component::Update) ? kHasUpdate : 0u) |
                         (detail::Overrides<T>(&T::FixedUpdate, &Component::FixedUpdate) ? kHasFixedUpdate : 0u) |
                         (detail::Overrides<T>(&T::LateUpdate, &Component::LateUpdate) ? kHasLateUpdate : 0u);
-        int order = T::StaticClass().executionOrder;
+        int order = ExecutionOrderOf(T::StaticClass());
         if constexpr (requires { T::kExecutionOrder; }) order = T::kExecutionOrder;
         Attach(c, order, bits);
         return c;
     }
     Component* AddComponent(const ClassInfo& cls);  // for the content loader
+    static int ExecutionOrderOf(const ClassInfo& cls);
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_) {

@@ -11,6 +11,7 @@
 namespace eng {
 
 class ClassInfo;
+struct RecordInfo;
 
 class Object {
 public:
@@ -56,3 +57,15 @@ Ref<U> RefCast(const Ref<T>& ref) {
 }
 
 }  // namespace eng
+
+// Declares a class's reflection table inside its body; the class's .cpp defines it with
+// ENG_REFLECT_IMPL (engine/core/Reflect.h).
+#define ENG_REFLECT(Class)                             \
+public:                                                \
+    static const ::eng::ClassInfo& StaticClass();      \
+    const ::eng::ClassInfo& GetClass() const override; \
+                                                       \
+private:
+
+// Declares a plain record's field table; its .cpp defines it with ENG_RECORD_IMPL.
+#define ENG_RECORD(Record) static const ::eng::RecordInfo& StaticRecord();

@@ -1,16 +1,19 @@
-// Class reflection: each class lists once, in ENG_REFLECT inside its body, the fields content sets
-// and the methods that may be called by name. The same table serves the content loader, delayed
-// calls, button bindings, animation events, timeline signals, tween callbacks and messages.
+// Class reflection: each class lists once the fields content sets and the methods that may be called
+// by name. The class body declares its table with ENG_REFLECT(Class) (from Object.h); its .cpp
+// defines it, so only that one file compiles the table:
 //
-//   ENG_REFLECT(RainPrankController, eng::Behaviour,
+//   ENG_REFLECT_IMPL(RainPrankController, eng::Behaviour,
 //       ENG_FIELDS(AllPositions, CandleObject),
 //       ENG_METHODS(StartLevel, CandleBtnClick))
 //
-// Methods take no argument or one bool, int, float, string, object reference, resource or value
-// record (an ENG_RECORD type, passed by the code that raises an event, never written in content).
-// A method returning Task is started as a step sequence on the component it is called on.
-// Overloaded methods cannot be listed. ENG_REFLECT_NAMED gives a class a content name of its own,
-// for two classes of one name in different namespaces. Limits: at most 250 names per list.
+// Records nested in fields do the same with ENG_RECORD(Record) and ENG_RECORD_IMPL(Record, fields).
+// The table serves the content loader, delayed calls, button bindings, animation events, timeline
+// signals, tween callbacks and messages. Methods take no argument or one bool, int, float, string,
+// object reference, resource or value record (an ENG_RECORD type, passed by the code that raises an
+// event, never written in content). A method returning Task is started as a step sequence on the
+// component it is called on. Overloaded methods cannot be listed. ENG_REFLECT_IMPL_NAMED gives a
+// class a content name of its own, for two classes of one name in different namespaces. Limits: at
+// most 250 names per list; the IMPL line stands in the class's namespace.
 #pragma once
 
 #include <functional>
@@ -32,7 +35,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Arg.h"
 #include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resource.h"
 #include "engine/core/Task.h"
@@ -42,28 +47,6 @@ namespace eng {
 class ClassInfo;
 struct RecordInfo;
 struct EnumInfo;
-
-// ---- values passed to methods called by name ----
-
-// A copy of a value record (an ENG_RECORD type) handed to a method by name: the value an event
-// carries to the handlers bound to it. `name` is the record's, for log lines.
-struct RecordArg {
-    std::shared_ptr<const void> value;
-    const std::type_info* type = &typeid(void);
-    std::string name;
-};
-
-using Arg =
-    std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Resource>, RecordArg>;
-enum class ArgKind { None, Bool, Int, Float, String, Object, Resource, Record };
-const char* ArgKindName(ArgKind kind);
-ArgKind KindOf(const Arg& arg);
-std::string ArgToString(const Arg& arg);
-
-class ArgError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 template <typename T>
 RecordArg MakeRecordArg(const T& value) {
@@ -138,9 +121,6 @@ struct MethodInfo {
     const ClassInfo* argClass = nullptr;  // for object arguments
     std::function<std::optional<Task>(Object* self, const Arg& arg)> invoke;
 };
-
-// Lifecycle steps a class overrides, so the frame only walks components that have them.
-enum LifecycleBits : uint32_t { kHasUpdate = 1, kHasFixedUpdate = 2, kHasLateUpdate = 4 };
 
 class ClassInfo {
 public:
@@ -344,11 +324,6 @@ constexpr ArgKind ArgKindFor() {
                       "a method called by name takes bool, int, float, string, Ref, a resource or a value record");
 }
 
-// A member pointer names the class that declares the member, so an inherited step has the base's type.
-template <typename C, typename M1, typename M2>
-constexpr bool Overrides(M1, M2) {
-    return !std::is_same_v<M1, M2>;
-}
 }  // namespace detail
 
 template <typename T>
@@ -417,13 +392,16 @@ public:
         info_.executionOrder = order;
         return *this;
     }
+    // Which frame steps a component class overrides (LifecycleBits).
+    ClassBuilder& Lifecycle(uint32_t bits) {
+        info_.lifecycle = bits;
+        return *this;
+    }
     ClassInfo Build();
 
 private:
     ClassInfo info_;
 };
-
-class Component;
 
 template <typename C>
 ClassInfo ClassBuilder<C>::Build() {
@@ -432,11 +410,6 @@ ClassInfo ClassBuilder<C>::Build() {
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>) {
             info_.factory = []() -> Object* { return new C(); };
         }
-        uint32_t bits = 0;
-        if (C::kOverridesUpdate) bits |= kHasUpdate;
-        if (C::kOverridesFixedUpdate) bits |= kHasFixedUpdate;
-        if (C::kOverridesLateUpdate) bits |= kHasLateUpdate;
-        info_.lifecycle = bits;
     }
     if constexpr (requires { C::kExecutionOrder; }) info_.executionOrder = C::kExecutionOrder;
     return std::move(info_);
@@ -471,42 +444,42 @@ FieldInfo MakeRecordField(const char* name, std::function<void*(void*)> address)
     info.fields.push_back(::eng::MakeRecordField<decltype(Record::name)>( \
         #name, [](void* self) -> void* { return &static_cast<Record*>(self)->name; }));
 
-#define ENG_REFLECT_COMMON(Class, Base, fields, methods) ENG_REFLECT_COMMON_AS(Class, #Class, Base, fields, methods)
-#define ENG_REFLECT_COMMON_AS(Class, Name, Base, fields, methods)                                               \
-public:                                                                                                         \
-    static const ::eng::ClassInfo& StaticClass() {                                                              \
+#define ENG_CAT_(a, b) a##b
+#define ENG_CAT(a, b) ENG_CAT_(a, b)
+
+// The frame steps a component class overrides; a generic lambda, so it is written where the class's
+// private overrides are visible and only components are asked.
+#define ENG_LIFECYCLE_OF(Class)                                                                                        \
+    [](auto* self) -> uint32_t {                                                                                       \
+        using C = std::remove_pointer_t<decltype(self)>;                                                               \
+        if constexpr (std::is_base_of_v<::eng::Component, C>) {                                                        \
+            return (::eng::detail::Overrides<C>(&C::Update, &::eng::Component::Update) ? ::eng::kHasUpdate : 0u) |     \
+                   (::eng::detail::Overrides<C>(&C::FixedUpdate, &::eng::Component::FixedUpdate)                       \
+                        ? ::eng::kHasFixedUpdate                                                                       \
+                        : 0u) |                                                                                        \
+                   (::eng::detail::Overrides<C>(&C::LateUpdate, &::eng::Component::LateUpdate) ? ::eng::kHasLateUpdate \
+                                                                                               : 0u);                  \
+        } else {                                                                                                       \
+            return ::eng::kHasUpdate | ::eng::kHasFixedUpdate | ::eng::kHasLateUpdate;                                 \
+        }                                                                                                              \
+    }(static_cast<Class*>(nullptr))
+
+#define ENG_REFLECT_IMPL(Class, Base, fields, methods) ENG_REFLECT_IMPL_NAMED(Class, #Class, Base, fields, methods)
+// The same under a content name other than the class's own.
+#define ENG_REFLECT_IMPL_NAMED(Class, Name, Base, fields, methods)                                              \
+    const ::eng::ClassInfo& Class::StaticClass() {                                                              \
         static const ::eng::ClassInfo info = ::eng::ClassBuilder<Class>(Name, &Base::StaticClass())             \
                                                  ENG_FOR_EACH(ENG_FIELD_ENTRY, Class, ENG_UNPAREN fields)       \
                                                      ENG_FOR_EACH(ENG_METHOD_ENTRY, Class, ENG_UNPAREN methods) \
+                                                         .Lifecycle(ENG_LIFECYCLE_OF(Class))                    \
                                                          .Build();                                              \
         return info;                                                                                            \
     }                                                                                                           \
-    const ::eng::ClassInfo& GetClass() const override { return StaticClass(); }                                 \
-    static inline const bool kReflectRegistered_ = ::eng::ClassRegistry::Add(&Class::StaticClass);
+    const ::eng::ClassInfo& Class::GetClass() const { return StaticClass(); }                                   \
+    [[maybe_unused]] static const bool ENG_CAT(kReflected_, __LINE__) = ::eng::ClassRegistry::Add(&Class::StaticClass);
 
-// For components: also records which frame steps the class overrides.
-#define ENG_REFLECT(Class, Base, fields, methods) ENG_REFLECT_NAMED(Class, #Class, Base, fields, methods)
-// The same under a content name other than the class's own.
-#define ENG_REFLECT_NAMED(Class, Name, Base, fields, methods)                                 \
-    ENG_REFLECT_COMMON_AS(Class, Name, Base, fields, methods)                                 \
-    static constexpr bool kOverridesUpdate =                                                  \
-        ::eng::detail::Overrides<Class>(&Class::Update, &::eng::Component::Update);           \
-    static constexpr bool kOverridesFixedUpdate =                                             \
-        ::eng::detail::Overrides<Class>(&Class::FixedUpdate, &::eng::Component::FixedUpdate); \
-    static constexpr bool kOverridesLateUpdate =                                              \
-        ::eng::detail::Overrides<Class>(&Class::LateUpdate, &::eng::Component::LateUpdate);   \
-                                                                                              \
-private:
-
-// For engine objects that are not components (GameObject).
-#define ENG_REFLECT_OBJECT(Class, Base, fields, methods) \
-    ENG_REFLECT_COMMON(Class, Base, fields, methods)     \
-                                                         \
-private:
-
-// For plain records nested in component fields.
-#define ENG_RECORD(Record, fields)                                           \
-    static const ::eng::RecordInfo& StaticRecord() {                         \
+#define ENG_RECORD_IMPL(Record, fields)                                      \
+    const ::eng::RecordInfo& Record::StaticRecord() {                        \
         static const ::eng::RecordInfo info = [] {                           \
             ::eng::RecordInfo info;                                          \
             info.name = #Record;                                             \

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameName.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -66,21 +67,30 @@ bool Resources::Exists(const std::string& path) {
 void Resources::ClearCache() { State().cache.clear(); }
 
 namespace {
-std::string DefaultContentRoot() {
-    if (const char* env = std::getenv("DESKDAY_CONTENT_DIR"); env && *env) return env;
-#ifdef DESKDAY_CONTENT_DIR
-    return DESKDAY_CONTENT_DIR;
-#else
-    return "content";
-#endif
+struct Roots {
+    std::string set;       // SetContentRoot
+    std::string fallback;  // SetDefaultContentRoot
+    std::string current;
+};
+Roots& RootState() {
+    static Roots roots;
+    return roots;
 }
-std::string& Root() {
-    static std::string root = DefaultContentRoot();
-    return root;
+const std::string& Root() {
+    Roots& r = RootState();
+    if (!r.set.empty()) {
+        r.current = r.set;
+    } else if (const char* env = GameName::Env("CONTENT_DIR")) {
+        r.current = env;
+    } else {
+        r.current = r.fallback.empty() ? std::string("content") : r.fallback;
+    }
+    return r.current;
 }
 }  // namespace
 
-void Resources::SetContentRoot(std::string root) { Root() = std::move(root); }
+void Resources::SetContentRoot(std::string root) { RootState().set = std::move(root); }
+void Resources::SetDefaultContentRoot(std::string root) { RootState().fallback = std::move(root); }
 const std::string& Resources::ContentRoot() { return Root(); }
 
 std::string Resources::ResourceFile(const std::string& path, const std::string& extension) {

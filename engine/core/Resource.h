@@ -39,8 +39,10 @@ public:
     static void ClearCache();
 
     // Content files live under one folder: scenes in <root>/scenes, resources in <root>/resources.
-    // Defaults to $DESKDAY_CONTENT_DIR, else the source tree's content folder.
+    // In order: the folder set here (tests), $<NAME>_CONTENT_DIR (GameName), the app's default,
+    // then "content" beside the working folder. An empty root drops the setting.
     static void SetContentRoot(std::string root);
+    static void SetDefaultContentRoot(std::string root);
     static const std::string& ContentRoot();
     // "GameLevels/28" -> <root>/resources/GameLevels/28.json
     static std::string ResourceFile(const std::string& path, const std::string& extension = ".json");

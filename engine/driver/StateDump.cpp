@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/platform/ServiceCalls.h"
 #include "engine/store/SafeFile.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -39,4 +40,6 @@ std::vector<glm::vec3> LineRenderer::WorldPoints() const {
     return out;
 }
 
+ENG_REFLECT_IMPL(LineRenderer, eng::Component, ENG_FIELDS(Positions, Width, Colour, UseWorldSpace, CapVertices),
+                 ENG_METHODS(SetPositionCount))
 }  // namespace eng

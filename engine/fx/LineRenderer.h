@@ -28,8 +28,7 @@ public:
     // The points in world space, ready for a LineDraw.
     std::vector<glm::vec3> WorldPoints() const;
 
-    ENG_REFLECT(LineRenderer, eng::Component, ENG_FIELDS(Positions, Width, Colour, UseWorldSpace, CapVertices),
-                ENG_METHODS(SetPositionCount))
+    ENG_REFLECT(LineRenderer)
 };
 
 }  // namespace eng

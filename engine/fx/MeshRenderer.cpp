@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 namespace {
@@ -123,4 +124,6 @@ Bounds MeshRenderer::LocalBounds() const {
 
 Bounds MeshRenderer::WorldBounds() const { return TransformBounds(LocalBounds(), Owner().LocalToWorld()); }
 
+ENG_REFLECT_IMPL(MeshRenderer, eng::Component, ENG_FIELDS(Shape, Colour, Texture, TextureOffset, Lit, SortOrder),
+                 ENG_METHODS())
 }  // namespace eng

@@ -67,8 +67,7 @@ public:
     Bounds WorldBounds() const;
     bool ContainsPoint(const glm::vec3& world) const { return WorldBounds().Contains(world); }
 
-    ENG_REFLECT(MeshRenderer, eng::Component, ENG_FIELDS(Shape, Colour, Texture, TextureOffset, Lit, SortOrder),
-                ENG_METHODS())
+    ENG_REFLECT(MeshRenderer)
 
 private:
     MeshData& Copy();

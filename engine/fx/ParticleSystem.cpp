@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -119,4 +120,8 @@ std::vector<Particle> ParticleSystem::Particles() const {
     return out;
 }
 
+ENG_REFLECT_IMPL(ParticleSystem, eng::Behaviour,
+                 ENG_FIELDS(PlayOnAwake, Looping, Duration, EmissionEnabled, Rate, Lifetime, StartSpeed, StartSize,
+                            StartColour, GravityModifier, ConeAngle, MaxParticles, SimulateInWorld, Texture, Additive),
+                 ENG_METHODS(Play, Stop, Clear, Emit))
 }  // namespace eng

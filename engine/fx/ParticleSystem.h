@@ -57,10 +57,7 @@ public:
     // World positions, sizes and colours for the renderer.
     std::vector<Particle> Particles() const;
 
-    ENG_REFLECT(ParticleSystem, eng::Behaviour,
-                ENG_FIELDS(PlayOnAwake, Looping, Duration, EmissionEnabled, Rate, Lifetime, StartSpeed, StartSize,
-                           StartColour, GravityModifier, ConeAngle, MaxParticles, SimulateInWorld, Texture, Additive),
-                ENG_METHODS(Play, Stop, Clear, Emit))
+    ENG_REFLECT(ParticleSystem)
 
 private:
     struct Live {

@@ -16,7 +16,7 @@ public:
     Color Colour = Color::White();
     int SortingOrder = 0;
 
-    ENG_REFLECT(SpriteRenderer, eng::Component, ENG_FIELDS(Sprite, Colour, SortingOrder), ENG_METHODS())
+    ENG_REFLECT(SpriteRenderer)
 };
 
 }  // namespace eng

@@ -22,7 +22,7 @@ public:
 
     glm::vec3 WorldPosition() const { return Owner().Position() + Offset; }
 
-    ENG_REFLECT(WorldLabel, eng::Component, ENG_FIELDS(Text, Height, Colour, Offset), ENG_METHODS())
+    ENG_REFLECT(WorldLabel)
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/BulletShape.h"
 
 namespace eng {
@@ -16,4 +17,5 @@ std::unique_ptr<ColliderShape> BoxCollider::BuildShape(const glm::vec3& scale, b
     return out;
 }
 
+ENG_REFLECT_IMPL(BoxCollider, eng::Collider, ENG_FIELDS(Size), ENG_METHODS())
 }  // namespace eng

@@ -12,7 +12,7 @@ public:
     ShapeParams Params() const override { return {Size.x, Size.y, Size.z, 0, 0, 0}; }
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& scale, bool dynamicBody) const override;
 
-    ENG_REFLECT(BoxCollider, eng::Collider, ENG_FIELDS(Size), ENG_METHODS())
+    ENG_REFLECT(BoxCollider)
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/BulletShape.h"
 
 namespace eng {
@@ -30,4 +31,5 @@ std::unique_ptr<ColliderShape> CapsuleCollider::BuildShape(const glm::vec3& scal
     return out;
 }
 
+ENG_REFLECT_IMPL(CapsuleCollider, eng::Collider, ENG_FIELDS(Radius, Height, Direction), ENG_METHODS())
 }  // namespace eng

@@ -16,7 +16,7 @@ public:
     ShapeParams Params() const override { return {Radius, Height, static_cast<float>(Direction), 0, 0, 0}; }
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& scale, bool dynamicBody) const override;
 
-    ENG_REFLECT(CapsuleCollider, eng::Collider, ENG_FIELDS(Radius, Height, Direction), ENG_METHODS())
+    ENG_REFLECT(CapsuleCollider)
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,4 +22,5 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return nullptr;
 }
 
+ENG_REFLECT_IMPL(Collider, eng::Component, ENG_FIELDS(Centre, IsTrigger), ENG_METHODS())
 }  // namespace eng

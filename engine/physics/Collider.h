@@ -37,7 +37,7 @@ public:
     // `dynamicBody` asks for a shape a moving body can carry.
     virtual std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& scale, bool dynamicBody) const = 0;
 
-    ENG_REFLECT(Collider, eng::Component, ENG_FIELDS(Centre, IsTrigger), ENG_METHODS())
+    ENG_REFLECT(Collider)
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/BulletShape.h"
 
 namespace eng {
@@ -84,4 +85,5 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(const glm::vec3& scale, 
     return out;
 }
 
+ENG_REFLECT_IMPL(MeshCollider, eng::Collider, ENG_FIELDS(Shape, Convex), ENG_METHODS())
 }  // namespace eng

@@ -26,7 +26,7 @@ public:
     }
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& scale, bool dynamicBody) const override;
 
-    ENG_REFLECT(MeshCollider, eng::Collider, ENG_FIELDS(Shape, Convex), ENG_METHODS())
+    ENG_REFLECT(MeshCollider)
 
 private:
     std::optional<MeshData> mesh_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace eng {
@@ -44,4 +45,6 @@ void Rigidbody::AddRelativeTorque(const glm::vec3& torque, ForceMode mode) {
 
 void Rigidbody::WakeUp() { wakeRequested_ = true; }
 
+ENG_REFLECT_IMPL(Rigidbody, eng::Component, ENG_FIELDS(Mass, UseGravity, IsKinematic, Drag, AngularDrag, Constraints),
+                 ENG_METHODS(WakeUp))
 }  // namespace eng

@@ -53,8 +53,7 @@ public:
     bool IsSleeping() const { return sleeping_; }
     void WakeUp();
 
-    ENG_REFLECT(Rigidbody, eng::Component, ENG_FIELDS(Mass, UseGravity, IsKinematic, Drag, AngularDrag, Constraints),
-                ENG_METHODS(WakeUp))
+    ENG_REFLECT(Rigidbody)
 
 private:
     friend class PhysicsSystem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/physics/BulletShape.h"
 
 namespace eng {
@@ -15,4 +16,5 @@ std::unique_ptr<ColliderShape> SphereCollider::BuildShape(const glm::vec3& scale
     return out;
 }
 
+ENG_REFLECT_IMPL(SphereCollider, eng::Collider, ENG_FIELDS(Radius), ENG_METHODS())
 }  // namespace eng

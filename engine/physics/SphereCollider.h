@@ -13,7 +13,7 @@ public:
     ShapeParams Params() const override { return {Radius, 0, 0, 0, 0, 0}; }
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& scale, bool dynamicBody) const override;
 
-    ENG_REFLECT(SphereCollider, eng::Collider, ENG_FIELDS(Radius), ENG_METHODS())
+    ENG_REFLECT(SphereCollider)
 };
 
 }  // namespace eng

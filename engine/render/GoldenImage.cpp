@@ -1,6 +1,7 @@
 // Golden-image comparison and the golden files' layout.
 #include "engine/render/GoldenImage.h"
 
+#include "engine/core/GameName.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 std::filesystem::path OutputDir() {
-    if (const char* out = std::getenv("DESKDAY_GOLDEN_OUT"); out && *out) return out;
-    return std::filesystem::temp_directory_path() / "deskday-golden";
+    if (const char* out = GameName::Env("GOLDEN_OUT")) return out;
+    return std::filesystem::temp_directory_path() / (GameName::Get() + "-golden");
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ ImageDifference CompareImages(const Image& actual, const Image& expected, int ch
 GoldenResult CheckGolden(const Image& actual, const std::filesystem::path& goldenPng, const std::string& rendererString,
                          GoldenTolerance tolerance) {
     GoldenResult result;
-    const char* update = std::getenv("DESKDAY_UPDATE_GOLDENS");
+    const char* update = GameName::Env("UPDATE_GOLDENS");
     if (update && std::string(update) == "1") {
         result.passed = WritePng(actual, goldenPng);
         std::ofstream(RendererFileFor(goldenPng)) << rendererString << "\n";
@@ -73,7 +74,8 @@ GoldenResult CheckGolden(const Image& actual, const std::filesystem::path& golde
         return result;
     }
     if (!std::filesystem::exists(goldenPng)) {
-        result.message = Str("no golden at ", goldenPng.string(), "; run with DESKDAY_UPDATE_GOLDENS=1 to write it");
+        result.message = Str("no golden at ", goldenPng.string(), "; run with ", GameName::EnvVar("UPDATE_GOLDENS"),
+                             "=1 to write it");
         return result;
     }
     const std::optional<Image> expected = ReadPng(goldenPng);

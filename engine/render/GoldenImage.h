@@ -1,7 +1,8 @@
 // Golden-image comparison for tests: images match when at most a given number of pixels differ by
 // more than a per-channel limit. A golden `name.png` keeps the renderer string it was made on in
-// `name.renderer.txt`. Set DESKDAY_UPDATE_GOLDENS=1 to (re)write goldens instead of comparing;
-// on a mismatch the actual image and a difference image go to DESKDAY_GOLDEN_OUT (or the temp dir).
+// `name.renderer.txt`. Set <NAME>_UPDATE_GOLDENS=1 (the game's name, see GameName) to (re)write
+// goldens instead of comparing; on a mismatch the actual image and a difference image go to
+// <NAME>_GOLDEN_OUT (or the temp dir).
 #pragma once
 
 #include "engine/render/Image.h"

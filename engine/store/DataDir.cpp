@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/GameName.h"
+
 namespace eng {
 namespace {
 
@@ -19,13 +21,13 @@ const char* NonEmptyEnv(const char* name) {
 
 std::filesystem::path DataDir::Path() {
     if (!Override().empty()) return Override();
-    if (const char* dir = NonEmptyEnv("DESKDAY_DATA_DIR")) return dir;
+    if (const char* dir = GameName::Env("DATA_DIR")) return dir;
     if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "deskday";
+        return std::filesystem::path(xdg) / GameName::Get();
     }
-    if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local/share/deskday";
+    if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local/share" / GameName::Get();
     // No home at all (a stripped-down service account): keep the data beside the working folder.
-    return ".deskday";
+    return "." + GameName::Get();
 }
 
 void DataDir::SetOverride(const std::filesystem::path& path) { Override() = path; }

@@ -1,7 +1,7 @@
 // The folder the game keeps its save and stored settings in. In order: the path set by the app
-// (--data-dir), the environment variable DESKDAY_DATA_DIR, $XDG_DATA_HOME/deskday, then
-// ~/.local/share/deskday. The folder is created by the first safe write into it. Limits: main thread
-// only; a relative XDG_DATA_HOME is ignored, as the XDG rules say.
+// (--data-dir), the environment variable <NAME>_DATA_DIR, $XDG_DATA_HOME/<name>, then
+// ~/.local/share/<name>, with the game's name from GameName. The folder is created by the first safe write into it.
+// Limits: main thread only; a relative XDG_DATA_HOME is ignored, as the XDG rules say.
 #pragma once
 
 #include <filesystem>

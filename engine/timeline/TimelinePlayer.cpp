@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/timeline/TimelineSystem.h"
 
 namespace eng {
@@ -263,4 +264,7 @@ GameObject* TimelinePlayer::Bound(int track) {
     return nullptr;
 }
 
+ENG_RECORD_IMPL(TimelineBinding, ENG_FIELDS(Track, Object))
+ENG_REFLECT_IMPL(TimelinePlayer, eng::Behaviour, ENG_FIELDS(Asset, PlayOnAwake, InitialTime, WrapMode, Bindings),
+                 ENG_METHODS(Play, Pause, Resume, Stop))
 }  // namespace eng

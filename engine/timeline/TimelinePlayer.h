@@ -33,7 +33,7 @@ enum class PlayState { Stopped, Playing, Paused };
 struct TimelineBinding {
     std::string Track;
     Ref<GameObject> Object;
-    ENG_RECORD(TimelineBinding, ENG_FIELDS(Track, Object))
+    ENG_RECORD(TimelineBinding)
 };
 
 class TimelinePlayer : public Behaviour {
@@ -66,8 +66,7 @@ public:
     // One timeline step: called by TimelineSystem.
     void Advance(double deltaTime);
 
-    ENG_REFLECT(TimelinePlayer, eng::Behaviour, ENG_FIELDS(Asset, PlayOnAwake, InitialTime, WrapMode, Bindings),
-                ENG_METHODS(Play, Pause, Resume, Stop))
+    ENG_REFLECT(TimelinePlayer)
 
 private:
     GameObject* Bound(int track);

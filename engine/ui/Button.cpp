@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -18,4 +19,5 @@ void Button::Click() {
 
 void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
+ENG_REFLECT_IMPL(Button, eng::Selectable, ENG_FIELDS(OnClick), ENG_METHODS(Click, RemoveAllHandlers))
 }  // namespace eng

@@ -25,7 +25,7 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
 
-    ENG_REFLECT(Button, eng::Selectable, ENG_FIELDS(OnClick), ENG_METHODS(Click, RemoveAllHandlers))
+    ENG_REFLECT(Button)
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -99,4 +100,5 @@ std::vector<Canvas*> Canvas::RootsInOrder() {
     return out;
 }
 
+ENG_REFLECT_IMPL(Canvas, eng::Component, ENG_FIELDS(SortOrder, ReferenceResolution), ENG_METHODS())
 }  // namespace eng

@@ -37,7 +37,7 @@ public:
     // Active root canvases in drawing order (the last is on top).
     static std::vector<Canvas*> RootsInOrder();
 
-    ENG_REFLECT(Canvas, eng::Component, ENG_FIELDS(SortOrder, ReferenceResolution), ENG_METHODS())
+    ENG_REFLECT(Canvas)
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // Calling content-bound handlers by name.
 #include "engine/ui/EventBinding.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 
@@ -69,4 +70,6 @@ void InvokeBindings(const std::vector<EventBinding>& bindings, const eng::Object
     }
 }
 
+ENG_RECORD_IMPL(EventBinding,
+                ENG_FIELDS(Target, Component, Method, Argument, Int, Float, String, Bool, Object, Asset, Dynamic))
 }  // namespace eng

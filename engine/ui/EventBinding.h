@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Arg.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -30,8 +30,7 @@ struct EventBinding {
 
     Arg ToArg() const;
 
-    ENG_RECORD(EventBinding,
-               ENG_FIELDS(Target, Component, Method, Argument, Int, Float, String, Bool, Object, Asset, Dynamic))
+    ENG_RECORD(EventBinding)
 };
 
 // Calls every binding in order; `owner` and `event` name them in log lines. Dynamic bindings get

@@ -16,7 +16,7 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(Graphic, eng::Component, ENG_FIELDS(Colour, RaycastTarget), ENG_METHODS())
+    ENG_REFLECT(Graphic)
 
 protected:
     Graphic() = default;

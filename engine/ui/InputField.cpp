@@ -1,6 +1,7 @@
 // Input fields.
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
@@ -101,4 +102,6 @@ void InputField::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) EventSystem::Current().SetFocus(this);
 }
 
+ENG_REFLECT_IMPL(InputField, eng::Selectable, ENG_FIELDS(Value, CharacterLimit, TextComponent, Placeholder),
+                 ENG_METHODS(SetText))
 }  // namespace eng

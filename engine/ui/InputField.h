@@ -39,8 +39,7 @@ public:
     // Keeps the allowed characters of `text`, at most `limit` of them (0: all).
     static std::string Clean(std::string_view text, int limit);
 
-    ENG_REFLECT(InputField, eng::Selectable, ENG_FIELDS(Value, CharacterLimit, TextComponent, Placeholder),
-                ENG_METHODS(SetText))
+    ENG_REFLECT(InputField)
 
 private:
     void Show();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -70,4 +71,5 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 
 void Joystick::OnDisable() { Release(); }
 
+ENG_REFLECT_IMPL(Joystick, eng::Component, ENG_FIELDS(Handle, HandleRange, SnapX, SnapY), ENG_METHODS())
 }  // namespace eng

@@ -29,7 +29,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }
 
-    ENG_REFLECT(Joystick, eng::Component, ENG_FIELDS(Handle, HandleRange, SnapX, SnapY), ENG_METHODS())
+    ENG_REFLECT(Joystick)
 
 private:
     void Point(glm::vec2 screen);

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -124,4 +125,6 @@ ScreenRect RectTransform::ScreenBounds() {
     return {lo, hi - lo};
 }
 
+ENG_REFLECT_IMPL(RectTransform, eng::Component, ENG_FIELDS(AnchorMin, AnchorMax, Pivot, SizeDelta, AnchoredPosition),
+                 ENG_METHODS())
 }  // namespace eng

@@ -60,8 +60,7 @@ public:
     // For root canvases: the rectangle covers `size` with its pivot at the object's position.
     void SetCanvasRect(glm::vec2 size);
 
-    ENG_REFLECT(RectTransform, eng::Component, ENG_FIELDS(AnchorMin, AnchorMax, Pivot, SizeDelta, AnchoredPosition),
-                ENG_METHODS())
+    ENG_REFLECT(RectTransform)
 
 private:
     glm::vec2 size_{100.0f, 100.0f};

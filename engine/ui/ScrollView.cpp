@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -60,4 +61,5 @@ void ScrollView::ScrollBy(glm::vec2 pixels) {
     content->Refresh();
 }
 
+ENG_REFLECT_IMPL(ScrollView, eng::Component, ENG_FIELDS(Content, Horizontal, Vertical), ENG_METHODS())
 }  // namespace eng

@@ -21,7 +21,7 @@ public:
     // Moves the content by a window-pixel offset, within the limits.
     void ScrollBy(glm::vec2 pixels);
 
-    ENG_REFLECT(ScrollView, eng::Component, ENG_FIELDS(Content, Horizontal, Vertical), ENG_METHODS())
+    ENG_REFLECT(ScrollView)
 };
 
 }  // namespace eng

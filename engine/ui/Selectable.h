@@ -14,7 +14,7 @@ public:
     void SetInteractable(bool interactable) { Interactable = interactable; }
     bool IsInteractable() const { return Interactable && IsActiveAndEnabled(); }
 
-    ENG_REFLECT(Selectable, eng::Component, ENG_FIELDS(Interactable), ENG_METHODS(SetInteractable))
+    ENG_REFLECT(Selectable)
 
 protected:
     Selectable() = default;

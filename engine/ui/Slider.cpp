@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -63,4 +64,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     if (IsInteractable()) SetFromPointer(event.position);
 }
 
+ENG_REFLECT_IMPL(Slider, eng::Selectable,
+                 ENG_FIELDS(MinValue, MaxValue, Value, WholeNumbers, FillRect, HandleRect, OnPointerDownBindings,
+                            OnPointerUpBindings),
+                 ENG_METHODS(SetValue))
 }  // namespace eng

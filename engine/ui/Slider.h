@@ -37,10 +37,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }
 
-    ENG_REFLECT(Slider, eng::Selectable,
-                ENG_FIELDS(MinValue, MaxValue, Value, WholeNumbers, FillRect, HandleRect, OnPointerDownBindings,
-                           OnPointerUpBindings),
-                ENG_METHODS(SetValue))
+    ENG_REFLECT(Slider)
 
 private:
     float Clamp(float value) const;

@@ -1,6 +1,8 @@
 // Interface texts.
 #include "engine/ui/Text.h"
 
+#include "engine/core/Reflect.h"
+
 namespace eng {
 
 namespace {
@@ -13,4 +15,6 @@ Text::Text() {
     RaycastTarget = false;
 }
 
+ENG_REFLECT_IMPL(Text, eng::Graphic, ENG_FIELDS(Value, FontSize, Bold, HorizontalAlign, VerticalAlign, Wrap),
+                 ENG_METHODS(SetText))
 }  // namespace eng

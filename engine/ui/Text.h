@@ -23,8 +23,7 @@ public:
     Text();
     void SetText(std::string value) { Value = std::move(value); }
 
-    ENG_REFLECT(Text, eng::Graphic, ENG_FIELDS(Value, FontSize, Bold, HorizontalAlign, VerticalAlign, Wrap),
-                ENG_METHODS(SetText))
+    ENG_REFLECT(Text)
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // Toggles.
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Reflect.h"
+
 namespace eng {
 
 void Toggle::ShowCheckmark() {
@@ -21,4 +23,5 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) SetIsOn(!IsOn);
 }
 
+ENG_REFLECT_IMPL(Toggle, eng::Selectable, ENG_FIELDS(IsOn, Checkmark), ENG_METHODS(SetIsOn))
 }  // namespace eng

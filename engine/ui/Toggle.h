@@ -20,7 +20,7 @@ public:
     void LateUpdate() override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    ENG_REFLECT(Toggle, eng::Selectable, ENG_FIELDS(IsOn, Checkmark), ENG_METHODS(SetIsOn))
+    ENG_REFLECT(Toggle)
 
 private:
     void ShowCheckmark();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
+
 namespace eng {
 
 namespace {
@@ -15,4 +17,7 @@ void UiImage::SetFillAmount(float amount) {
     FillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
 }
 
+ENG_RECORD_IMPL(Sprite, ENG_FIELDS(Texture, UvRect))
+ENG_REFLECT_IMPL(UiImage, eng::Graphic, ENG_FIELDS(Sprite, FillMethod, FillAmount, FillOrigin, FillClockwise),
+                 ENG_METHODS(SetFillAmount))
 }  // namespace eng

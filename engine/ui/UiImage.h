@@ -19,7 +19,7 @@ struct Sprite {
     glm::vec4 UvRect{0.0f, 0.0f, 1.0f, 1.0f};
     bool operator==(const Sprite&) const = default;
 
-    ENG_RECORD(Sprite, ENG_FIELDS(Texture, UvRect))
+    ENG_RECORD(Sprite)
 };
 
 class UiImage : public Graphic {
@@ -32,8 +32,7 @@ public:
 
     void SetFillAmount(float amount);  // clamped to 0..1
 
-    ENG_REFLECT(UiImage, eng::Graphic, ENG_FIELDS(Sprite, FillMethod, FillAmount, FillOrigin, FillClockwise),
-                ENG_METHODS(SetFillAmount))
+    ENG_REFLECT(UiImage)
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/core/ActivateOfficeDog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
 
 void ActivateOfficeDog::Start() { ActivatePet(); }
@@ -15,3 +16,5 @@ void ActivateOfficeDog::ActivatePet() {
         if (AllDogsAnims[i]) AllDogsAnims[i]->Owner().SetActive(unlocked >= static_cast<int>(i) + 1);
     }
 }
+
+ENG_REFLECT_IMPL(ActivateOfficeDog, eng::Behaviour, ENG_FIELDS(AllDogsAnims), ENG_METHODS(ActivatePet))

@@ -13,5 +13,5 @@ public:
     void Start() override;
     void ActivatePet();
 
-    ENG_REFLECT(ActivateOfficeDog, eng::Behaviour, ENG_FIELDS(AllDogsAnims), ENG_METHODS(ActivatePet))
+    ENG_REFLECT(ActivateOfficeDog)
 };

@@ -1,6 +1,7 @@
 #include "game/core/ActivateTheBossCharacter.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
 
 void ActivateTheBossCharacter::Start() { ActivateBossAgainNow(); }
@@ -24,3 +25,5 @@ void ActivateTheBossCharacter::ActivateBossAgainNow() {
     }
     BossReff[index]->SetActive(true);
 }
+
+ENG_REFLECT_IMPL(ActivateTheBossCharacter, eng::Behaviour, ENG_FIELDS(BossReff), ENG_METHODS(ActivateBossAgainNow))

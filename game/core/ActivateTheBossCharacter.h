@@ -13,5 +13,5 @@ public:
     void Start() override;
     void ActivateBossAgainNow();
 
-    ENG_REFLECT(ActivateTheBossCharacter, eng::Behaviour, ENG_FIELDS(BossReff), ENG_METHODS(ActivateBossAgainNow))
+    ENG_REFLECT(ActivateTheBossCharacter)
 };

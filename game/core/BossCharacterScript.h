@@ -14,5 +14,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(BossCharacterScript, eng::Behaviour, ENG_FIELDS(BossChair, BossAninReff), ENG_METHODS())
+    ENG_REFLECT(BossCharacterScript)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 eng::Ref<BossHoldingIndividual> BossHoldingIndividual::Instance;
 
@@ -26,3 +27,7 @@ void BossHoldingIndividual::ChangeToCleanDress() { Paint(BodyMaterial, CleanDres
 void BossHoldingIndividual::ChangeToCofeeDress() { Paint(BodyMaterial, CoffeeDress, "BodyMaterial", *this); }
 void BossHoldingIndividual::ChangeToNormalFace() { Paint(FaceMaterial, CleanFace, "FaceMaterial", *this); }
 void BossHoldingIndividual::ChangeToKissFace() { Paint(FaceMaterial, KissFace, "FaceMaterial", *this); }
+
+ENG_REFLECT_IMPL(BossHoldingIndividual, eng::Behaviour,
+                 ENG_FIELDS(BodyMaterial, FaceMaterial, CleanDress, CoffeeDress, CleanFace, KissFace),
+                 ENG_METHODS(ChangeToCleanDress, ChangeToCofeeDress, ChangeToNormalFace, ChangeToKissFace))

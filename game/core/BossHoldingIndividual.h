@@ -19,7 +19,5 @@ public:
     void ChangeToNormalFace();
     void ChangeToKissFace();
 
-    ENG_REFLECT(BossHoldingIndividual, eng::Behaviour,
-                ENG_FIELDS(BodyMaterial, FaceMaterial, CleanDress, CoffeeDress, CleanFace, KissFace),
-                ENG_METHODS(ChangeToCleanDress, ChangeToCofeeDress, ChangeToNormalFace, ChangeToKissFace))
+    ENG_REFLECT(BossHoldingIndividual)
 };

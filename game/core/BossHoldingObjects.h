@@ -17,8 +17,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(BossHoldingObjects, eng::Behaviour,
-                ENG_FIELDS(HairObject, EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster, SkateBoard,
-                           Phone, Bottle, Bucket, ElectricShock, RedMark, CoofeeMug, TelephoneHand),
-                ENG_METHODS())
+    ENG_REFLECT(BossHoldingObjects)
 };

@@ -1,5 +1,6 @@
 #include "game/core/CoinEffectScript.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 #include "game/core/LevelCompletePage.h"
@@ -15,3 +16,5 @@ void CoinEffectScript::Awake() { Instance = this; }
 void CoinEffectScript::TweenCompleted1() {
     if (LevelCompletePage::Instance) eng::Platform::Haptics().Play(eng::HapticKind::Light);
 }
+
+ENG_REFLECT_IMPL(CoinEffectScript, CoinFlight, ENG_FIELDS(), ENG_METHODS(TweenCompleted1))

@@ -15,5 +15,5 @@ public:
     void Awake() override;
     void TweenCompleted1() override;
 
-    ENG_REFLECT(CoinEffectScript, CoinFlight, ENG_FIELDS(), ENG_METHODS(TweenCompleted1))
+    ENG_REFLECT(CoinEffectScript)
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 
 CoinFlight::CoinFlight(const CoinFlightStyle& style) : DelayTime(style.delay), style_(style) {}
@@ -59,3 +60,5 @@ void CoinFlight::Launch(const glm::vec3& from) {
         if (copy) eng::Destroy(copy.Get());
     });
 }
+
+ENG_REFLECT_IMPL(CoinFlight, eng::Behaviour, ENG_FIELDS(CoinImage, Positions, EndPosition, DelayTime), ENG_METHODS())

@@ -26,7 +26,7 @@ public:
     // Called when a coin arrives; members react in their own way.
     virtual void TweenCompleted1() {}
 
-    ENG_REFLECT(CoinFlight, eng::Behaviour, ENG_FIELDS(CoinImage, Positions, EndPosition, DelayTime), ENG_METHODS())
+    ENG_REFLECT(CoinFlight)
 
 private:
     eng::Task Fly();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/store/Settings.h"
 #include "game/core/GameManager.h"
@@ -92,3 +93,6 @@ std::string CountDownTimerOffline::Countdown(double secondsLeft) {
 void CountDownTimerOffline::ShowFrame(bool shown) {
     if (eng::GameObject* frame = Time ? Time->Owner().Parent() : nullptr) frame->SetActive(shown);
 }
+
+ENG_REFLECT_IMPL(CountDownTimerOffline, eng::Behaviour, ENG_FIELDS(Time, msToWait, ClickButton, LockImage),
+                 ENG_METHODS(Click))

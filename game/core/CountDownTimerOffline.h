@@ -31,8 +31,7 @@ public:
     // "mm:ss" for `secondsLeft`, within the current hour.
     static std::string Countdown(double secondsLeft);
 
-    ENG_REFLECT(CountDownTimerOffline, eng::Behaviour, ENG_FIELDS(Time, msToWait, ClickButton, LockImage),
-                ENG_METHODS(Click))
+    ENG_REFLECT(CountDownTimerOffline)
 
 private:
     double SecondsLeft() const;

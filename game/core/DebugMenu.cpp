@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/GameManager.h"
@@ -86,3 +87,6 @@ eng::Task DebugMenu::CloseAfterThreeFrames() {
     co_await eng::Frames(3);
     eng::Destroy(&Owner());
 }
+
+ENG_REFLECT_IMPL(DebugMenu, eng::Behaviour, ENG_FIELDS(inputField, levelRangeText, errorText, versionText, coinsText),
+                 ENG_METHODS(RefreshText, OnSetLevel, OnCoinAddBtnClicked, OnCoinResetBtnClicked, OnCloseBtnClicked))

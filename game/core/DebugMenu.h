@@ -25,8 +25,7 @@ public:
     void OnCoinResetBtnClicked();
     void OnCloseBtnClicked();
 
-    ENG_REFLECT(DebugMenu, eng::Behaviour, ENG_FIELDS(inputField, levelRangeText, errorText, versionText, coinsText),
-                ENG_METHODS(RefreshText, OnSetLevel, OnCoinAddBtnClicked, OnCoinResetBtnClicked, OnCloseBtnClicked))
+    ENG_REFLECT(DebugMenu)
 
 private:
     eng::Task CloseAfterThreeFrames();

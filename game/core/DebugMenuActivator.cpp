@@ -1,5 +1,6 @@
 #include "game/core/DebugMenuActivator.h"
 
+#include "engine/core/Reflect.h"
 #include "game/core/DebugMenu.h"
 
 void DebugMenuActivator::OnEnable() { tapCount = 0; }
@@ -15,3 +16,5 @@ void DebugMenuActivator::OnTap() {
 }
 
 void DebugMenuActivator::ResetCount() { tapCount = 0; }
+
+ENG_REFLECT_IMPL(DebugMenuActivator, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnTap, ResetCount))

@@ -13,5 +13,5 @@ public:
     void OnTap();
     void ResetCount();
 
-    ENG_REFLECT(DebugMenuActivator, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnTap, ResetCount))
+    ENG_REFLECT(DebugMenuActivator)
 };

@@ -179,29 +179,5 @@ private:
     int pauseMusicToken_ = 0;
     int loadedLevelNumber_ = -1;
 
-    ENG_REFLECT(GameManager, eng::Behaviour,
-                ENG_FIELDS(adPopupView, ConfiteEffects, HideObjects, CamInitialPositions, PlayerPromotionName,
-                           BossAndMeetingRoomWall, BossCabinChairs, BossTableObjectsHide, CleanTableObjectsHide,
-                           BossDoors, BossLaptop, CollegueChars, LockButtons, StartingLevelOfEachStory,
-                           LevelsCountInEachStory, BossParentReff, PlayerParentReff, CameraReff, ActivateBossAgain,
-                           PhoneOnTable, BossPhone, PhoneVibrateAnim, LightsParent, BossChairReff, PlayerChairReff,
-                           Midpath_Closet_Object, Midpath_Hairstyle_Object, Midpath_Jewelry_Object,
-                           Midpath_DogAdopt_Object, Midpath_Office_Object, Midpath_PersonalityTest_Object,
-                           BossCabinBooksSelf, EmployeeOfYear, UpgradePosition, MobilePosition, PlayerInitialPosition,
-                           CharacterUpgradeParent, UpgradeItemsParent, UpgradeButtons, UpgradeBackButton,
-                           FastForwardBtn, RewardsObject, ReceptionObject, PoolTable, BossButton, CooffeeTable,
-                           DogsInOfficeParent, TriviaClosePopup, TableHide, WashRoomArea, SkipButton, SkipLevelPopup,
-                           RewardHornsOrRing, Effect_PurchaseEffect, SportsAreaParent, DoorEntrance_1, DoorEntrance_2,
-                           OfficeTextObj, NotEnoughCash_Midpath, PlayerNameParent, GoodEmojie, BadEmojie,
-                           PhoneInteration, MobilePhoneRinging, MobilePhoneRinging3d, LaptopScreenScrolling,
-                           BossHome_Table, BossHouse_1, RizuvOnFloor, RizuvChairFloor, RedButtonImage, GreenButtonImage,
-                           CoinEffectMidpathReff, FlyingObject, UnlockedWithRvItem, PromotionAnimation, UpgradeCamReff),
-                ENG_METHODS(SaveGameData, PauseGameMusicHandler, ShowSelectedCharacter, CallNextStoryifDone,
-                            JustIncreaseLevel, showBossStoryBoard, hideBossStoryBoard, ShowZodaRandomAimation,
-                            InitialCameraAngle, CameraTweenComp, ActivateCollider, GameNormalSpeed, ShowFastForwardBtn,
-                            FastForwardBtnClick, IncreaseCash, DetuctCash, ShowConfiteEffect, IncreaseLevel,
-                            DecreaseLevel, NextLevelClick, PrankBossClicked, ShowDirectUpgradePage, IncreasePromotion,
-                            IncreaseTriviaBarPercentage, DecreaseTriviaBarPercentage, GiftBoxBtnClick,
-                            TriviaYesBtnClicked, TriviaSkip_VideoSuccess, TriviaNoBtnClick, MobilePhoneClicked,
-                            ShowCamPhone, Hide3dMobilePhone))
+    ENG_REFLECT(GameManager)
 };

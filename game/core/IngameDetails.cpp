@@ -1,6 +1,7 @@
 #include "game/core/IngameDetails.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
@@ -125,3 +126,11 @@ void IngameDetails::Claim(int32_t& meter, bool* accessory) {
     UpdateBar();
     gm.SaveGameData();
 }
+
+ENG_REFLECT_IMPL(IngameDetails, eng::Behaviour,
+                 ENG_FIELDS(LevelNumber, TotalCoins, NotEnoughCoins, AnglePAFill, SavagePAFill, AnglePAText,
+                            SavagePAText, PromitionFillParent, PromitionFill, PromotionPointer, PlayerNameText,
+                            TriviaFill),
+                 ENG_METHODS(UpdateIngameText, UpdateBar, CheckBar, TweenComp, ButtonClicked, ShowPausePage,
+                             AngleClaimBtnClicked, SavageClaimBtnClicked, AngleCashClaimBtnClicked,
+                             SavageCashClaimBtnClicked))

@@ -46,13 +46,7 @@ public:
     void AngleCashClaimBtnClicked();
     void SavageCashClaimBtnClicked();
 
-    ENG_REFLECT(IngameDetails, eng::Behaviour,
-                ENG_FIELDS(LevelNumber, TotalCoins, NotEnoughCoins, AnglePAFill, SavagePAFill, AnglePAText,
-                           SavagePAText, PromitionFillParent, PromitionFill, PromotionPointer, PlayerNameText,
-                           TriviaFill),
-                ENG_METHODS(UpdateIngameText, UpdateBar, CheckBar, TweenComp, ButtonClicked, ShowPausePage,
-                            AngleClaimBtnClicked, SavageClaimBtnClicked, AngleCashClaimBtnClicked,
-                            SavageCashClaimBtnClicked))
+    ENG_REFLECT(IngameDetails)
 
     // A full meter claimed: back to 0, then the accessory worn or the cash paid.
     void Claim(int32_t& meter, bool* accessory);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
@@ -315,3 +316,17 @@ void LevelCompletePage::EquipBtnClick() {
 }
 
 void LevelCompletePage::NoThanksBtnClicked() { IncreaseValues_GoodBadPA(); }
+
+ENG_REFLECT_IMPL(LevelCompletePage, eng::Behaviour,
+                 ENG_FIELDS(LevelCompleteBool, LevelNumber, TotalCoins, EarnedCoins, RotateCashText, coinEffect,
+                            NextButton, ReplayBtn, RotatingParent, ContinueBtn, ZodaImage, BossImage, StripCoins,
+                            PriceOfCharacters, AnglePA, SavagePA, AnglePA_FillText, AnglePA_FillImage,
+                            SavagePA_FillImage, LevelCompleteScreen, StoryLineBar, StoryObjects, BarFillingImageArray,
+                            BarFillingTextArray, PromitionFillParent, PromitionFill, PromotionPointer, PlayerNameText,
+                            TriviaFillBar),
+                 ENG_METHODS(NextLevel, NextLevel_Rotate, ClaimCoins_VideoSuccess, Reward_2x, Reward_3x, Reward_5x,
+                             NextLevelButtonAction, SameLevel, SameLevel_VideoSuccess, SameLevel_Prank,
+                             NextLevelInLevelFail, NextLevelVideoSuccess, EquipBtnClick, NoThanksBtnClicked,
+                             changeMotionBlur, changeMotionBlur2, IncreasePA_Promotion, StoryLineHandle,
+                             IncreaseValues_GoodBadPA, CheckBar, ShowBarFillCompleted, changePromotionFill,
+                             changeFillValue, changeAngleFill, changeSavageFill))

@@ -86,19 +86,7 @@ public:
     void changeAngleFill(float v);
     void changeSavageFill(float v);
 
-    ENG_REFLECT(LevelCompletePage, eng::Behaviour,
-                ENG_FIELDS(LevelCompleteBool, LevelNumber, TotalCoins, EarnedCoins, RotateCashText, coinEffect,
-                           NextButton, ReplayBtn, RotatingParent, ContinueBtn, ZodaImage, BossImage, StripCoins,
-                           PriceOfCharacters, AnglePA, SavagePA, AnglePA_FillText, AnglePA_FillImage,
-                           SavagePA_FillImage, LevelCompleteScreen, StoryLineBar, StoryObjects, BarFillingImageArray,
-                           BarFillingTextArray, PromitionFillParent, PromitionFill, PromotionPointer, PlayerNameText,
-                           TriviaFillBar),
-                ENG_METHODS(NextLevel, NextLevel_Rotate, ClaimCoins_VideoSuccess, Reward_2x, Reward_3x, Reward_5x,
-                            NextLevelButtonAction, SameLevel, SameLevel_VideoSuccess, SameLevel_Prank,
-                            NextLevelInLevelFail, NextLevelVideoSuccess, EquipBtnClick, NoThanksBtnClicked,
-                            changeMotionBlur, changeMotionBlur2, IncreasePA_Promotion, StoryLineHandle,
-                            IncreaseValues_GoodBadPA, CheckBar, ShowBarFillCompleted, changePromotionFill,
-                            changeFillValue, changeAngleFill, changeSavageFill))
+    ENG_REFLECT(LevelCompletePage)
 
 private:
     // Continue with `amount` added to the cash: shared by the plain and the multiplied payment.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
@@ -143,3 +144,8 @@ void LevelController::checkForLockedItems() {
     eng::Log::Info(eng::Str("GameManager.Instance.GotFlyingNumber : ", gm.GotFlyingNumber));
     if (gm.FlyingObject) gm.FlyingObject->SetActive(true);
 }
+
+ENG_REFLECT_IMPL(LevelController, eng::Behaviour,
+                 ENG_FIELDS(RunMiniGameObject, BossCallingUI, TapToStartBtn, MidPointObjectReff, PersinalityTestIndex,
+                            MobileAppActivteReff, AppLevelIndex, ShowMobileOnTable, FlyingRvData),
+                 ENG_METHODS(PushTheAnalytics, checkForLockedItems))

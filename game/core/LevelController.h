@@ -61,8 +61,5 @@ private:
     int countTemp = 0;
     bool playBegan_ = false;
 
-    ENG_REFLECT(LevelController, eng::Behaviour,
-                ENG_FIELDS(RunMiniGameObject, BossCallingUI, TapToStartBtn, MidPointObjectReff, PersinalityTestIndex,
-                           MobileAppActivteReff, AppLevelIndex, ShowMobileOnTable, FlyingRvData),
-                ENG_METHODS(PushTheAnalytics, checkForLockedItems))
+    ENG_REFLECT(LevelController)
 };

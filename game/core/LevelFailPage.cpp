@@ -1,6 +1,7 @@
 #include "game/core/LevelFailPage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/platform/Platform.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -20,3 +21,5 @@ void LevelFailPage::NextLevel() {
     if (GameManager::Instance) GameManager::Instance->IncreaseLevel();
     ReloadScene();
 }
+
+ENG_REFLECT_IMPL(LevelFailPage, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(SameLevel, NextLevel))

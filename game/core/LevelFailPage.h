@@ -10,5 +10,5 @@ public:
     void SameLevel();
     void NextLevel();
 
-    ENG_REFLECT(LevelFailPage, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(SameLevel, NextLevel))
+    ENG_REFLECT(LevelFailPage)
 };

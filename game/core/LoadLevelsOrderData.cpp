@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 
@@ -46,3 +47,5 @@ void LoadLevelsOrderData::Awake() {
     HairStylePricesData = ParseTable(HairStylePricesString);
     OrnamentsPricesData = ParseTable(OrnamentsPricesString);
 }
+
+ENG_REFLECT_IMPL(LoadLevelsOrderData, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())

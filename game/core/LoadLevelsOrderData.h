@@ -39,5 +39,5 @@ private:
     std::string HairStylePricesString = "0,250,500,1000,1500,2500";
     std::string OrnamentsPricesString = "250,500,1000,2500";
 
-    ENG_REFLECT(LoadLevelsOrderData, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(LoadLevelsOrderData)
 };

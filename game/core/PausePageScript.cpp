@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/core/GameManager.h"
@@ -108,3 +109,10 @@ void PausePageScript::OnPrivacyPopupCloseBtnClicked() {
     uirefs::SetActive(privacyPopupGO, false);
     ButtonSound();
 }
+
+ENG_REFLECT_IMPL(PausePageScript, eng::Behaviour,
+                 ENG_FIELDS(SoundImage, HapticsImage, privacyPopupGO, privacySettingsBtn_1, privacySettingsBtn_2,
+                            privacySettingsBtn_3),
+                 ENG_METHODS(AdjustBtns, HidePausePage, SoundBtnClick, HapticsBtnClick, ResetBtnClick, PrivacyBtnClicke,
+                             DisplayHidePrivacySettingsBtn, PrivacySettingsBUttonClick, PrivacyPolicyBUttonClick,
+                             TermsOfUseButtonClick, OnPrivacyPopupCloseBtnClicked))

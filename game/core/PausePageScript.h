@@ -35,10 +35,5 @@ public:
     void TermsOfUseButtonClick();
     void OnPrivacyPopupCloseBtnClicked();
 
-    ENG_REFLECT(PausePageScript, eng::Behaviour,
-                ENG_FIELDS(SoundImage, HapticsImage, privacyPopupGO, privacySettingsBtn_1, privacySettingsBtn_2,
-                           privacySettingsBtn_3),
-                ENG_METHODS(AdjustBtns, HidePausePage, SoundBtnClick, HapticsBtnClick, ResetBtnClick, PrivacyBtnClicke,
-                            DisplayHidePrivacySettingsBtn, PrivacySettingsBUttonClick, PrivacyPolicyBUttonClick,
-                            TermsOfUseButtonClick, OnPrivacyPopupCloseBtnClicked))
+    ENG_REFLECT(PausePageScript)
 };

@@ -12,5 +12,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(PlayerCharacter, eng::Behaviour, ENG_FIELDS(PlayerAninReff), ENG_METHODS())
+    ENG_REFLECT(PlayerCharacter)
 };

@@ -1,6 +1,7 @@
 #include "game/core/PlayerHoldingObjects.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShowOneOf.h"
 #include "game/levels/storyline/KissingController.h"
@@ -51,3 +52,11 @@ void PlayerHoldingObjects::ShowSelectedHairAndOrnament() {
 void PlayerHoldingObjects::IncreaseKissFillValue() {
     if (KissingController::Instance) KissingController::Instance->IncreaseKissValue();
 }
+
+ENG_REFLECT_IMPL(PlayerHoldingObjects, eng::Behaviour,
+                 ENG_FIELDS(NewPant, KidPic, DogPic, TrinerPic, PhoneObject, CoofeeCup, CoofeeMug, Napkin, SaltBottle,
+                            ChillBottle, ChillBottle2, VinegarBottle, RubberChicken, FartSpray, Remote, AirHorn, Leaf,
+                            Wire, Banana, Glue, Rocket, Wrench, Glue1, Siscors, Duster, MoneyPack, MoneyPack2, Bomb,
+                            PopcornBucket, RandomPopcornBucket, RandomClothStitching, BossCup, BossPaper, AngleRing,
+                            DevilHorns, MobilePhone, HairStyles, OrnamentsWearing, EarRings_1, EarRings_2),
+                 ENG_METHODS(ShowSelectedHairAndOrnament, IncreaseKissFillValue))

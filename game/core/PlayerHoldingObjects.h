@@ -25,11 +25,5 @@ public:
     void ShowSelectedHairAndOrnament();
     void IncreaseKissFillValue();
 
-    ENG_REFLECT(PlayerHoldingObjects, eng::Behaviour,
-                ENG_FIELDS(NewPant, KidPic, DogPic, TrinerPic, PhoneObject, CoofeeCup, CoofeeMug, Napkin, SaltBottle,
-                           ChillBottle, ChillBottle2, VinegarBottle, RubberChicken, FartSpray, Remote, AirHorn, Leaf,
-                           Wire, Banana, Glue, Rocket, Wrench, Glue1, Siscors, Duster, MoneyPack, MoneyPack2, Bomb,
-                           PopcornBucket, RandomPopcornBucket, RandomClothStitching, BossCup, BossPaper, AngleRing,
-                           DevilHorns, MobilePhone, HairStyles, OrnamentsWearing, EarRings_1, EarRings_2),
-                ENG_METHODS(ShowSelectedHairAndOrnament, IncreaseKissFillValue))
+    ENG_REFLECT(PlayerHoldingObjects)
 };

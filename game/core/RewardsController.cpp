@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/IngameDetails.h"
@@ -129,3 +130,11 @@ void RewardsController::changeMotionBlur(float value) {
 void RewardsController::TweenCompCoin(float value) { changeMotionBlur2(value); }
 
 void RewardsController::CoinsBtnClick() {}
+
+ENG_REFLECT_IMPL(RewardsController, eng::Behaviour,
+                 ENG_FIELDS(TotalCoins, EarnedCoins, PlayerNameText, DoubleRewardBtn, ContinueBtn, AcceptButtonClicked,
+                            DoubleButtonClicked, CoinEff, OldSalaryTxt, NewSalaryTxt, CoinsEarnedTxt,
+                            UnlockPlayerParent, UnlockOrnamentParent, TagParent, TagPosition),
+                 ENG_METHODS(ContinueBtnClicked, RewardBtnClicked, RewardVideoSuccess, TweenCompleteCoins,
+                             changeMotionBlur2, ContinueBtnClick, TweenComp, changeMotionBlur, TweenCompCoin,
+                             CoinsBtnClick, IncreasePA_Promotion))

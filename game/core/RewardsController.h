@@ -38,13 +38,7 @@ public:
     void CoinsBtnClick();
     void IncreasePA_Promotion();
 
-    ENG_REFLECT(RewardsController, eng::Behaviour,
-                ENG_FIELDS(TotalCoins, EarnedCoins, PlayerNameText, DoubleRewardBtn, ContinueBtn, AcceptButtonClicked,
-                           DoubleButtonClicked, CoinEff, OldSalaryTxt, NewSalaryTxt, CoinsEarnedTxt, UnlockPlayerParent,
-                           UnlockOrnamentParent, TagParent, TagPosition),
-                ENG_METHODS(ContinueBtnClicked, RewardBtnClicked, RewardVideoSuccess, TweenCompleteCoins,
-                            changeMotionBlur2, ContinueBtnClick, TweenComp, changeMotionBlur, TweenCompCoin,
-                            CoinsBtnClick, IncreasePA_Promotion))
+    ENG_REFLECT(RewardsController)
 
 private:
     // Pays `amount`: the coins fly at once, the cash counts up, then the scene reloads.

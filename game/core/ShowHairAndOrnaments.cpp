@@ -1,6 +1,7 @@
 #include "game/core/ShowHairAndOrnaments.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShowOneOf.h"
 
@@ -26,3 +27,6 @@ void ShowHairAndOrnaments::ShowSelectedHairAndOrnament() {
     }
     ShowOneOf(OrnamentsWearing, gm.OrnamentSelected, "OrnamentsWearing", Owner());
 }
+
+ENG_REFLECT_IMPL(ShowHairAndOrnaments, eng::Behaviour, ENG_FIELDS(HairStyleobjects, EyebrowObjects, OrnamentsWearing),
+                 ENG_METHODS(ShowSelectedHairAndOrnament))

@@ -15,6 +15,5 @@ public:
     void OnEnable() override;
     void ShowSelectedHairAndOrnament();
 
-    ENG_REFLECT(ShowHairAndOrnaments, eng::Behaviour, ENG_FIELDS(HairStyleobjects, EyebrowObjects, OrnamentsWearing),
-                ENG_METHODS(ShowSelectedHairAndOrnament))
+    ENG_REFLECT(ShowHairAndOrnaments)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/platform/Platform.h"
 
 eng::Ref<SoundManager> SoundManager::Instance;
@@ -57,3 +58,10 @@ void SoundManager::BossSpeakStop() {
 }
 
 void SoundManager::Damage_play() { Play(Damage, "Damage"); }
+
+ENG_REFLECT_IMPL(SoundManager, eng::Behaviour,
+                 ENG_FIELDS(LevelComplete, LevelFail, PlayArea, ButtonSound, TargetPageSound, Collected, MassageSound,
+                            BossSpeakSound_1, BossSpeakSound_2, Damage, CarHitSound),
+                 ENG_METHODS(ButtonSound_play, CarHitSound_play, JustVibrate, TargetPageSound_play, LevelComplete_play,
+                             LevelFail_play, PlayArea_play, PlayArea_Stop, Collected_Play, MassageSound_Play,
+                             BossSpeakPlay, BossSpeakStop, Damage_play))

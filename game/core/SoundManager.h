@@ -29,12 +29,7 @@ public:
     void BossSpeakStop();
     void Damage_play();
 
-    ENG_REFLECT(SoundManager, eng::Behaviour,
-                ENG_FIELDS(LevelComplete, LevelFail, PlayArea, ButtonSound, TargetPageSound, Collected, MassageSound,
-                           BossSpeakSound_1, BossSpeakSound_2, Damage, CarHitSound),
-                ENG_METHODS(ButtonSound_play, CarHitSound_play, JustVibrate, TargetPageSound_play, LevelComplete_play,
-                            LevelFail_play, PlayArea_play, PlayArea_Stop, Collected_Play, MassageSound_Play,
-                            BossSpeakPlay, BossSpeakStop, Damage_play))
+    ENG_REFLECT(SoundManager)
 
 private:
     void Play(const Source& source, const char* field);

@@ -47,3 +47,6 @@ void SoundSource::PlayTone(float frequency, float seconds, eng::Waveform wave) {
     state_.SetClip(ToneOnce(Frequency, Seconds, Wave));
     Play();
 }
+
+ENG_REFLECT_IMPL(SoundSource, eng::Behaviour, ENG_FIELDS(Frequency, Seconds, Wave, Volume, Loop, PlayOnAwake),
+                 ENG_METHODS(Play, Stop))

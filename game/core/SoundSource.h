@@ -27,8 +27,7 @@ public:
     bool IsPlaying() const { return state_.IsPlaying(); }
     const eng::AudioSourceState& State() const { return state_; }
 
-    ENG_REFLECT(SoundSource, eng::Behaviour, ENG_FIELDS(Frequency, Seconds, Wave, Volume, Loop, PlayOnAwake),
-                ENG_METHODS(Play, Stop))
+    ENG_REFLECT(SoundSource)
 
 private:
     eng::AudioSourceState state_;

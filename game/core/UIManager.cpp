@@ -1,6 +1,7 @@
 #include "game/core/UIManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
@@ -99,3 +100,9 @@ void UIManager::SetPageActive(int index, bool active) {
     }
     AllPages[index]->SetActive(active);
 }
+
+ENG_REFLECT_IMPL(UIManager, eng::Behaviour, ENG_FIELDS(AllPages, DayImage, DayText),
+                 ENG_METHODS(HideAllPages, ShowIngamePage, ShowTargetPage, ShowPausePage, HidePausePage, UpdateDayText,
+                             ShowLevelCompletePage, ShowLevelFailPage, ShowLC, ShowLF, ShowLevelFailTrivia,
+                             SkipButtonClicked, SkipYesButtonClick, SkipLevel_VideoSuccess, SkipNoButtonClick,
+                             ShowOfficeUpgradeFooter, UpgradeSetBackClick))

@@ -57,11 +57,7 @@ public:
     // Page `index` on or off; a page the scene lacks is logged and skipped.
     void SetPageActive(int index, bool active);
 
-    ENG_REFLECT(UIManager, eng::Behaviour, ENG_FIELDS(AllPages, DayImage, DayText),
-                ENG_METHODS(HideAllPages, ShowIngamePage, ShowTargetPage, ShowPausePage, HidePausePage, UpdateDayText,
-                            ShowLevelCompletePage, ShowLevelFailPage, ShowLC, ShowLF, ShowLevelFailTrivia,
-                            SkipButtonClicked, SkipYesButtonClick, SkipLevel_VideoSuccess, SkipNoButtonClick,
-                            ShowOfficeUpgradeFooter, UpgradeSetBackClick))
+    ENG_REFLECT(UIManager)
 
 private:
     // The shared tail of a won or lost level end, past the one-end-per-level guard.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 eng::Ref<changeAlpha> changeAlpha::Instance;
@@ -55,3 +56,5 @@ eng::Task changeAlpha::Switch(Callback action, Callback start, Callback end) {
     if (end) end();
     co_await fadeInstruction;
 }
+
+ENG_REFLECT_IMPL(changeAlpha, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(FadeInStart, FadeOutStart))

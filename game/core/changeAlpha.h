@@ -21,7 +21,7 @@ public:
     // Calls `start`, covers the screen, calls `action` while covered, clears, calls `end`; any may be empty.
     void FadeInOutSwitch(Callback action, Callback start = {}, Callback end = {});
 
-    ENG_REFLECT(changeAlpha, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(FadeInStart, FadeOutStart))
+    ENG_REFLECT(changeAlpha)
 
 private:
     eng::Task FadeIn(eng::Ref<eng::UiImage> image);

@@ -10,5 +10,5 @@ public:
     // 5 angel-meter cash, 6 savage-meter cash. Survives scene reloads.
     static int ShowAngleDevilIndex;
 
-    ENG_REFLECT(AngleSavageClaim, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(AngleSavageClaim)
 };

@@ -5,5 +5,5 @@
 #include "engine/core/Component.h"
 
 class CoinEffect_Midpath : public eng::Behaviour {
-    ENG_REFLECT(CoinEffect_Midpath, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(CoinEffect_Midpath)
 };

@@ -5,5 +5,5 @@
 #include "engine/core/Component.h"
 
 class PromoteAnimationScript : public eng::Behaviour {
-    ENG_REFLECT(PromoteAnimationScript, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(PromoteAnimationScript)
 };

@@ -5,5 +5,5 @@
 #include "engine/core/Component.h"
 
 class StoryLineScript : public eng::Behaviour {
-    ENG_REFLECT(StoryLineScript, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(StoryLineScript)
 };

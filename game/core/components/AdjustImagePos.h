@@ -15,5 +15,5 @@ public:
     // The screen point of `object` through the main camera onto `element`; nothing without either.
     static void PlaceOver(eng::GameObject& element, const eng::Ref<eng::GameObject>& object);
 
-    ENG_REFLECT(AdjustImagePos, eng::Behaviour, ENG_FIELDS(MyObject), ENG_METHODS())
+    ENG_REFLECT(AdjustImagePos)
 };

@@ -1,5 +1,6 @@
 #include "game/core/components/AdjustPosAndMove.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 #include "game/core/components/AdjustImagePos.h"
 
@@ -18,3 +19,5 @@ void AdjustPosAndMove::OnEnable() {
 }
 
 void AdjustPosAndMove::TweenComp() { Owner().SetActive(false); }
+
+ENG_REFLECT_IMPL(AdjustPosAndMove, eng::Behaviour, ENG_FIELDS(MyObject, MovePosition), ENG_METHODS(TweenComp))

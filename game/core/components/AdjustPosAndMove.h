@@ -15,5 +15,5 @@ public:
     void OnEnable() override;
     void TweenComp();
 
-    ENG_REFLECT(AdjustPosAndMove, eng::Behaviour, ENG_FIELDS(MyObject, MovePosition), ENG_METHODS(TweenComp))
+    ENG_REFLECT(AdjustPosAndMove)
 };

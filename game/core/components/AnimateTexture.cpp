@@ -1,6 +1,7 @@
 #include "game/core/components/AnimateTexture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/fx/MeshRenderer.h"
 
@@ -10,3 +11,5 @@ void AnimateTexture::Update() {
     const float t = static_cast<float>(eng::Time::GameTime());
     renderer->TextureOffset = {t * MoveX, t * MoveY};
 }
+
+ENG_REFLECT_IMPL(AnimateTexture, eng::Behaviour, ENG_FIELDS(MoveX, MoveY), ENG_METHODS())

@@ -11,5 +11,5 @@ public:
 
     void Update() override;
 
-    ENG_REFLECT(AnimateTexture, eng::Behaviour, ENG_FIELDS(MoveX, MoveY), ENG_METHODS())
+    ENG_REFLECT(AnimateTexture)
 };

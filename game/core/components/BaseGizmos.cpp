@@ -1,1 +1,5 @@
 #include "game/core/components/BaseGizmos.h"
+
+#include "engine/core/Reflect.h"
+
+ENG_REFLECT_IMPL(BaseGizmos, eng::Behaviour, ENG_FIELDS(color), ENG_METHODS())

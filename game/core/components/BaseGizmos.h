@@ -11,7 +11,7 @@ class BaseGizmos : public eng::Behaviour {
 public:
     eng::Color color{0.0f, 1.0f, 0.0f, 1.0f};
 
-    ENG_REFLECT(BaseGizmos, eng::Behaviour, ENG_FIELDS(color), ENG_METHODS())
+    ENG_REFLECT(BaseGizmos)
 
 protected:
     // Makes `color` opaque, as the editor draws it.

@@ -9,5 +9,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(CameraController, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(CameraController)
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 
@@ -39,3 +40,6 @@ void CameraController_Hide::FixedUpdate() {
     wall->ChangeTransparency(true);
     currentTransparentWall = wall;
 }
+
+ENG_REFLECT_IMPL(CameraController_Hide, eng::Behaviour, ENG_FIELDS(gameCamera, target, offsetValue, smoothSpeed),
+                 ENG_METHODS(Init))

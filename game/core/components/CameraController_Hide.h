@@ -25,8 +25,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    ENG_REFLECT(CameraController_Hide, eng::Behaviour, ENG_FIELDS(gameCamera, target, offsetValue, smoothSpeed),
-                ENG_METHODS(Init))
+    ENG_REFLECT(CameraController_Hide)
 
 private:
     eng::Ref<eng::CameraComponent> gameCamera;

@@ -1,6 +1,7 @@
 #include "game/core/components/CameraController_New.h"
 
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 eng::Ref<CameraController_New> CameraController_New::Instance;
@@ -12,3 +13,6 @@ void CameraController_New::Update() {
     const glm::vec3 aim = PlayerCharacter->Position() + glm::vec3(xDistance, yDistance, zDistance);
     Owner().SetPosition(eng::MoveTowards(Owner().Position(), aim, 10.0f * eng::Time::DeltaTime()));
 }
+
+ENG_REFLECT_IMPL(CameraController_New, eng::Behaviour, ENG_FIELDS(PlayerCharacter, xDistance, yDistance, zDistance),
+                 ENG_METHODS())

@@ -17,6 +17,5 @@ public:
     void Awake() override;
     void Update() override;
 
-    ENG_REFLECT(CameraController_New, eng::Behaviour, ENG_FIELDS(PlayerCharacter, xDistance, yDistance, zDistance),
-                ENG_METHODS())
+    ENG_REFLECT(CameraController_New)
 };

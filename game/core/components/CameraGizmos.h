@@ -10,7 +10,7 @@ namespace MyUtility::CustomGizmos {
 
 class CameraGizmos : public BaseGizmos {
 public:
-    ENG_REFLECT(CameraGizmos, MyUtility::CustomGizmos::BaseGizmos, ENG_FIELDS(_camera), ENG_METHODS())
+    ENG_REFLECT(CameraGizmos)
 
 private:
     eng::Ref<eng::CameraComponent> _camera;

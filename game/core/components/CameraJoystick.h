@@ -17,6 +17,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(CameraJoystick, eng::Behaviour,
-                ENG_FIELDS(PlayerCharacter, PostionObj, xDistance, yDistance, zDistance), ENG_METHODS())
+    ENG_REFLECT(CameraJoystick)
 };

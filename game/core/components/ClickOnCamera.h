@@ -8,5 +8,5 @@ class ClickOnCamera : public eng::Behaviour, public eng::IPointerDownHandler {
 public:
     void OnPointerDown(const eng::PointerEvent& event) override { (void)event; }
 
-    ENG_REFLECT(ClickOnCamera, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(ClickOnCamera)
 };

@@ -9,5 +9,5 @@ public:
 
     void Start() override;
 
-    ENG_REFLECT(DestroyInTime, eng::Behaviour, ENG_FIELDS(DestroyTime), ENG_METHODS())
+    ENG_REFLECT(DestroyInTime)
 };

@@ -12,5 +12,5 @@ public:
     bool localY = false;
     bool localZ = true;
 
-    ENG_REFLECT(DisplayGuideLine, eng::Behaviour, ENG_FIELDS(color, localX, localY, localZ), ENG_METHODS())
+    ENG_REFLECT(DisplayGuideLine)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void DragObject::Start() { plane = GroundPlane{yOffsetForDraggedObject}; }
@@ -17,3 +18,5 @@ void DragObject::OnDrag(const eng::PointerEvent& event) {
     const glm::vec3 to{Xpos, Ypos, p.z};
     self.SetPosition(p + (to - p) * std::clamp(5.0f * eng::Time::DeltaTime(), 0.0f, 1.0f));
 }
+
+ENG_REFLECT_IMPL(DragObject, eng::Behaviour, ENG_FIELDS(yOffsetForDraggedObject), ENG_METHODS())

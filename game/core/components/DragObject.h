@@ -14,7 +14,7 @@ public:
     void Start() override;
     void OnDrag(const eng::PointerEvent& event) override;
 
-    ENG_REFLECT(DragObject, eng::Behaviour, ENG_FIELDS(yOffsetForDraggedObject), ENG_METHODS())
+    ENG_REFLECT(DragObject)
 
 private:
     GroundPlane plane;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/components/GroundPlane.h"
@@ -35,3 +36,6 @@ void DraggingObject::Update() {
     const glm::vec3 p = self.Position();
     self.SetPosition(p + (Snap(*hit) - p) * std::clamp(5.0f * eng::Time::DeltaTime(), 0.0f, 1.0f));
 }
+
+ENG_REFLECT_IMPL(DraggingObject, eng::Behaviour,
+                 ENG_FIELDS(dragging, gridSnapSize, fixedHieght, mouseOverColor, originalColor), ENG_METHODS())

@@ -17,8 +17,7 @@ public:
     // Where a hit on the plane at `h` snaps to (the plane's height kept).
     glm::vec3 Snap(const glm::vec3& h) const;
 
-    ENG_REFLECT(DraggingObject, eng::Behaviour,
-                ENG_FIELDS(dragging, gridSnapSize, fixedHieght, mouseOverColor, originalColor), ENG_METHODS())
+    ENG_REFLECT(DraggingObject)
 
 private:
     bool dragging = false;

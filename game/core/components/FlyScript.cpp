@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void FlyScript::Start() { randoming(); }
@@ -24,3 +25,5 @@ void FlyScript::Movement() {
         randoming();
     }
 }
+
+ENG_REFLECT_IMPL(FlyScript, eng::Behaviour, ENG_FIELDS(movePoints, speed), ENG_METHODS(randoming, Movement))

@@ -18,7 +18,7 @@ public:
 
     int CurrentIndex() const { return Count; }
 
-    ENG_REFLECT(FlyScript, eng::Behaviour, ENG_FIELDS(movePoints, speed), ENG_METHODS(randoming, Movement))
+    ENG_REFLECT(FlyScript)
 
 private:
     eng::Ref<eng::GameObject> currentTarget;

@@ -5,5 +5,5 @@
 
 class HideMesh : public eng::Behaviour {
 public:
-    ENG_REFLECT(HideMesh, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(HideMesh)
 };

@@ -10,5 +10,5 @@ public:
     void OnEnable() override;
     void HideNow();
 
-    ENG_REFLECT(HideinTime, eng::Behaviour, ENG_FIELDS(time), ENG_METHODS(HideNow))
+    ENG_REFLECT(HideinTime)
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void IntroTutorialMove::Update() {
@@ -10,3 +11,5 @@ void IntroTutorialMove::Update() {
     const glm::vec3 aim = Waypoints[MoveIndex]->Position();
     PlayerObject->SetPosition(p + (aim - p) * std::clamp(MoveSpeed * eng::Time::DeltaTime(), 0.0f, 1.0f));
 }
+
+ENG_REFLECT_IMPL(IntroTutorialMove, eng::Behaviour, ENG_FIELDS(PlayerObject, Waypoints), ENG_METHODS())

@@ -14,7 +14,7 @@ public:
 
     void Update() override;
 
-    ENG_REFLECT(IntroTutorialMove, eng::Behaviour, ENG_FIELDS(PlayerObject, Waypoints), ENG_METHODS())
+    ENG_REFLECT(IntroTutorialMove)
 
 private:
     float MoveSpeed = 0.1f;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -25,3 +26,6 @@ void JustSwipe01::Update() {
     std::snprintf(line, sizeof line, "(%.2f, %.2f)", valueDeltaLerp.x, valueDeltaLerp.y);
     eng::Log::Info(line);
 }
+
+ENG_REFLECT_IMPL(JustSwipe01, eng::Behaviour, ENG_FIELDS(speed, horizontal, vertical, horizontalDelta, verticalDelta),
+                 ENG_METHODS())

@@ -24,8 +24,7 @@ public:
 
     void Update() override;
 
-    ENG_REFLECT(JustSwipe01, eng::Behaviour, ENG_FIELDS(speed, horizontal, vertical, horizontalDelta, verticalDelta),
-                ENG_METHODS())
+    ENG_REFLECT(JustSwipe01)
 
 private:
     glm::vec2 mouseDelta{0.0f};

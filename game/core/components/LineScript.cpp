@@ -4,6 +4,7 @@
 
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 
 glm::vec3 LineScript::PointerWorldPoint() {
@@ -37,3 +38,5 @@ void LineScript::Update() {
         line->SetPosition(1, PointerWorldPoint());
     }
 }
+
+ENG_REFLECT_IMPL(LineScript, eng::Behaviour, ENG_FIELDS(material), ENG_METHODS())

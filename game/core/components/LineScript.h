@@ -19,7 +19,7 @@ public:
     void Update() override;
     int FinishedLines() const { return currLines; }
 
-    ENG_REFLECT(LineScript, eng::Behaviour, ENG_FIELDS(material), ENG_METHODS())
+    ENG_REFLECT(LineScript)
 
 private:
     void createLine();

@@ -1,6 +1,7 @@
 #include "game/core/components/Meshonoff.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/fx/MeshRenderer.h"
 
 void Meshonoff::Start() {
@@ -8,3 +9,5 @@ void Meshonoff::Start() {
         if (auto* mesh = child->GetComponent<eng::MeshRenderer>()) mesh->SetEnabled(false);
     }
 }
+
+ENG_REFLECT_IMPL(Meshonoff, eng::Behaviour, ENG_FIELDS(ismeshOn), ENG_METHODS())

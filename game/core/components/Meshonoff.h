@@ -10,5 +10,5 @@ public:
 
     void Start() override;
 
-    ENG_REFLECT(Meshonoff, eng::Behaviour, ENG_FIELDS(ismeshOn), ENG_METHODS())
+    ENG_REFLECT(Meshonoff)
 };

@@ -1,6 +1,7 @@
 #include "game/core/components/MoveObject.h"
 
 #include "engine/camera/CameraComponent.h"
+#include "engine/core/Reflect.h"
 
 void MoveObject::OnEnable() {
     if (canMoveObject) Owner().SetTag("MoveableObstacle");
@@ -30,3 +31,8 @@ void MoveObject::OnDrag(const eng::PointerEvent& event) {
             goToMove->SetPosition({at.x, curPosition.y, 0.0f});
     }
 }
+
+ENG_REFLECT_IMPL(MoveObject, eng::Behaviour,
+                 ENG_FIELDS(canMoveObject, childGO, goToMove, moveDiagonal, moveX, moveY, distanceXmin, distanceXmax,
+                            distanceYmin, distanceYmax, screenPoint, offset, curPosition),
+                 ENG_METHODS())

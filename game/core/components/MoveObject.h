@@ -35,8 +35,5 @@ public:
     void OnDrag(const eng::PointerEvent& event) override;
     void OnPointerUp(const eng::PointerEvent& event) override { (void)event; }
 
-    ENG_REFLECT(MoveObject, eng::Behaviour,
-                ENG_FIELDS(canMoveObject, childGO, goToMove, moveDiagonal, moveX, moveY, distanceXmin, distanceXmax,
-                           distanceYmin, distanceYmax, screenPoint, offset, curPosition),
-                ENG_METHODS())
+    ENG_REFLECT(MoveObject)
 };

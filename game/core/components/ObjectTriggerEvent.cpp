@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider.h"
 
 void ObjectTriggerEvent::OnTriggerEnter(const eng::Contact& other) {
@@ -24,3 +25,6 @@ void ObjectTriggerEvent::Raise(const eng::Contact& other, const std::vector<eng:
     eng::InvokeBindings(event, *this, name, eng::Ref<eng::Object>(other.object.Get()));
     if (logs) eng::Log::Info(line + other.name);
 }
+
+ENG_REFLECT_IMPL(ObjectTriggerEvent, eng::Behaviour,
+                 ENG_FIELDS(matchTag, logs, onTriggerEnter, onTriggerExit, onTriggerStay, color1), ENG_METHODS())

@@ -26,8 +26,7 @@ public:
     void OnTriggerStay(const eng::Contact& other) override;
     void OnTriggerExit(const eng::Contact& other) override;
 
-    ENG_REFLECT(ObjectTriggerEvent, eng::Behaviour,
-                ENG_FIELDS(matchTag, logs, onTriggerEnter, onTriggerExit, onTriggerStay, color1), ENG_METHODS())
+    ENG_REFLECT(ObjectTriggerEvent)
 
 private:
     void Raise(const eng::Contact& other, const std::vector<eng::EventBinding>& event, const char* name,

@@ -1,5 +1,6 @@
 #include "game/core/components/PanZoom.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 
 void PanZoom::Start() {
@@ -15,3 +16,7 @@ void PanZoom::Update() {
     }
     (void)eng::Input::GetAxis("Mouse ScrollWheel");
 }
+
+ENG_REFLECT_IMPL(PanZoom, eng::Behaviour,
+                 ENG_FIELDS(speed, zoomOutMin, zoomOutMax, xPos, zPos, cam1, areaPoints, triviaPoints),
+                 ENG_METHODS(MoveToArea, MoveToTrivia, zoom))

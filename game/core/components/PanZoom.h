@@ -31,9 +31,7 @@ public:
 
     glm::vec3 TouchStart() const { return touchStart; }
 
-    ENG_REFLECT(PanZoom, eng::Behaviour,
-                ENG_FIELDS(speed, zoomOutMin, zoomOutMax, xPos, zPos, cam1, areaPoints, triviaPoints),
-                ENG_METHODS(MoveToArea, MoveToTrivia, zoom))
+    ENG_REFLECT(PanZoom)
 
 private:
     glm::vec3 touchStart{0.0f};

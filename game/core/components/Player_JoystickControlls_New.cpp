@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
@@ -34,3 +35,5 @@ void Player_JoystickControlls_New::Update() {
     self.SetRotation(
         eng::Nlerp(self.Rotation(), eng::EulerToQuat({0.0f, yaw, 0.0f}), std::clamp(5.0f * smooth, 0.0f, 1.0f)));
 }
+
+ENG_REFLECT_IMPL(Player_JoystickControlls_New, eng::Behaviour, ENG_FIELDS(speed, joyStick), ENG_METHODS())

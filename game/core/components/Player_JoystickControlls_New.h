@@ -18,7 +18,7 @@ public:
 
     bool HittingWall() const { return CharacterHittingWall; }
 
-    ENG_REFLECT(Player_JoystickControlls_New, eng::Behaviour, ENG_FIELDS(speed, joyStick), ENG_METHODS())
+    ENG_REFLECT(Player_JoystickControlls_New)
 
 private:
     float speed = 0.0f;

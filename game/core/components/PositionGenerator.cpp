@@ -1,6 +1,7 @@
 #include "game/core/components/PositionGenerator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 void PositionGenerator::GetRandomPos(std::vector<glm::vec3>& posList, bool local) const {
     const int nx = static_cast<int>(part.x), ny = static_cast<int>(part.y), nz = static_cast<int>(part.z);
@@ -13,3 +14,5 @@ void PositionGenerator::GetRandomPos(std::vector<glm::vec3>& posList, bool local
                 posList.push_back(local ? p : Owner().TransformPoint(p));
             }
 }
+
+ENG_REFLECT_IMPL(PositionGenerator, eng::Behaviour, ENG_FIELDS(part, size), ENG_METHODS())

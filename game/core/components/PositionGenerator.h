@@ -18,5 +18,5 @@ public:
     // Appends the points to `posList`: in the object's own coordinates when `local`, else in world.
     void GetRandomPos(std::vector<glm::vec3>& posList, bool local) const;
 
-    ENG_REFLECT(PositionGenerator, eng::Behaviour, ENG_FIELDS(part, size), ENG_METHODS())
+    ENG_REFLECT(PositionGenerator)
 };

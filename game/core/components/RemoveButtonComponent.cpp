@@ -1,6 +1,7 @@
 #include "game/core/components/RemoveButtonComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 
@@ -32,3 +33,5 @@ void RemoveButtonComponent::RemoveBtn() {
     emoji->SetPosition(Owner().Position());
     emoji->SetActive(true);
 }
+
+ENG_REFLECT_IMPL(RemoveButtonComponent, eng::Behaviour, ENG_FIELDS(GoodEmojie, PrankLevel), ENG_METHODS(RemoveBtn))

@@ -16,7 +16,7 @@ public:
     void OnPointerUp(const eng::PointerEvent& event) override;
     void RemoveBtn();
 
-    ENG_REFLECT(RemoveButtonComponent, eng::Behaviour, ENG_FIELDS(GoodEmojie, PrankLevel), ENG_METHODS(RemoveBtn))
+    ENG_REFLECT(RemoveButtonComponent)
 
 private:
     bool ReleasedOutside = false;

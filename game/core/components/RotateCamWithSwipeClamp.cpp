@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -30,3 +31,7 @@ void RotateCamWithSwipeClamp::Update() {
             ClampAngle(_rotation.x + speed * mouseDelta.y / height, clampAngleForVertical.x, clampAngleForVertical.y);
     target->SetLocalEuler(_rotation);
 }
+
+ENG_REFLECT_IMPL(RotateCamWithSwipeClamp, eng::Behaviour,
+                 ENG_FIELDS(speed, target, horizontal, vertical, clampAngleHorizontal, clampAngleForVertical),
+                 ENG_METHODS())

@@ -28,9 +28,7 @@ public:
     // hold angles read as 300.
     static float ClampAngle(float angle, float min, float max);
 
-    ENG_REFLECT(RotateCamWithSwipeClamp, eng::Behaviour,
-                ENG_FIELDS(speed, target, horizontal, vertical, clampAngleHorizontal, clampAngleForVertical),
-                ENG_METHODS())
+    ENG_REFLECT(RotateCamWithSwipeClamp)
 
 private:
     glm::vec3 _rotation{0.0f};

@@ -1,6 +1,7 @@
 #include "game/core/components/RotateMe.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 void RotateMe::Update() {
     if (RotateX)
@@ -10,3 +11,5 @@ void RotateMe::Update() {
     else
         Owner().Rotate({0.0f, 0.0f, Speed}, eng::Space::Self);
 }
+
+ENG_REFLECT_IMPL(RotateMe, eng::Behaviour, ENG_FIELDS(RotateX, RotateY, RotateZ, Speed), ENG_METHODS())

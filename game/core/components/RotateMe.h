@@ -13,5 +13,5 @@ public:
 
     void Update() override;
 
-    ENG_REFLECT(RotateMe, eng::Behaviour, ENG_FIELDS(RotateX, RotateY, RotateZ, Speed), ENG_METHODS())
+    ENG_REFLECT(RotateMe)
 };

@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Reflect.h"
+
 glm::vec3 StraightPath::Segments::GetDir() const {
     const glm::vec3 d = p2 - p1;
     const float length = glm::length(d);
@@ -64,3 +66,7 @@ glm::vec3 StraightPath::GetDirection(float pos) const {
     const Segments* leg = GetSegment(pos);
     return leg ? leg->GetDir() : glm::vec3(0.0f);
 }
+
+ENG_RECORD_IMPL(StraightPath::Segments, ENG_FIELDS(p1, p2, index, distance, range))
+
+ENG_RECORD_IMPL(StraightPath, ENG_FIELDS(points))

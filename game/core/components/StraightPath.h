@@ -25,7 +25,7 @@ public:
         // The leg's unit direction; zero for a leg shorter than 0.00001.
         glm::vec3 GetDir() const;
 
-        ENG_RECORD(Segments, ENG_FIELDS(p1, p2, index, distance, range))
+        ENG_RECORD(Segments)
     };
 
     std::vector<glm::vec3> points;
@@ -42,7 +42,7 @@ public:
     const std::vector<Segments>& AllSegments() const { return segments; }
     bool HasLegs() const { return !segments.empty(); }
 
-    ENG_RECORD(StraightPath, ENG_FIELDS(points))
+    ENG_RECORD(StraightPath)
 
 private:
     const Segments* GetSegment(float p) const;

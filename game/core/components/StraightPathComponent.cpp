@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void StraightPathComponent::Awake() { Init(); }
@@ -47,3 +48,7 @@ void StraightPathComponent::ForceUpdateTest() {
     Init();
     ForceUpdate();
 }
+
+ENG_REFLECT_IMPL(StraightPathComponent, eng::Behaviour,
+                 ENG_FIELDS(pointParent, straightPath, target, value, autoUpdateInEditor),
+                 ENG_METHODS(SetValue, ForceUpdate))

@@ -24,9 +24,7 @@ public:
     void SetValue(float x) { value = x; }
     void ForceUpdate();
 
-    ENG_REFLECT(StraightPathComponent, eng::Behaviour,
-                ENG_FIELDS(pointParent, straightPath, target, value, autoUpdateInEditor),
-                ENG_METHODS(SetValue, ForceUpdate))
+    ENG_REFLECT(StraightPathComponent)
 
 private:
     void Init();

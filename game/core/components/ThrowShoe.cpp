@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 void ThrowShoe::OnEnable() {
     rb = Owner().GetComponent<eng::Rigidbody>();
@@ -11,3 +12,5 @@ void ThrowShoe::OnEnable() {
     }
     rb->AddRelativeForce({0.0f, 0.0f, 200.0f}, eng::ForceMode::Force);
 }
+
+ENG_REFLECT_IMPL(ThrowShoe, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())

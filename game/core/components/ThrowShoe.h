@@ -9,7 +9,7 @@ class ThrowShoe : public eng::Behaviour {
 public:
     void OnEnable() override;
 
-    ENG_REFLECT(ThrowShoe, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(ThrowShoe)
 
 private:
     eng::Ref<eng::Rigidbody> rb;

@@ -11,7 +11,7 @@ public:
 
     bool IsTimeCrosed() const { return currentTime > maxTime; }
 
-    ENG_RECORD(Timer, ENG_FIELDS(currentTime, maxTime, isRunning))
+    ENG_RECORD(Timer)
 
 private:
     float currentTime = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 void TransparentWall::Awake() {
     renderer_1 = Owner().GetComponent<eng::MeshRenderer>();
@@ -18,3 +19,5 @@ void TransparentWall::ChangeTransparency(bool transparent) {
     eng::Log::Info(transparent ? "Wall Hidden------------4-------------" : "Wall Hidden------------5-------------");
     if (renderer_1) renderer_1->Colour = materialColor;
 }
+
+ENG_REFLECT_IMPL(TransparentWall, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(ChangeTransparency))

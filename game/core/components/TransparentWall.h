@@ -13,7 +13,7 @@ public:
     void ChangeTransparency(bool transparent);
     bool IsTransparent() const { return isTransparent; }
 
-    ENG_REFLECT(TransparentWall, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(ChangeTransparency))
+    ENG_REFLECT(TransparentWall)
 
 private:
     eng::Ref<eng::MeshRenderer> renderer_1;

@@ -1,5 +1,6 @@
 #include "game/core/components/UIButton.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/fx/SpriteRenderer.h"
 
 void UIButton::Tint(const eng::Color& colour) {
@@ -33,3 +34,5 @@ void UIButton::OnPointerUp(const eng::PointerEvent& event) {
     Owner().SetLocalScale({0.3f, 0.3f, 1.0f});
     if (targetObject) eng::SendMessage(*targetObject, targetMessage);
 }
+
+ENG_REFLECT_IMPL(UIButton, eng::Behaviour, ENG_FIELDS(targetObject, targetMessage, highlightColor), ENG_METHODS())

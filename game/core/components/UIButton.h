@@ -24,7 +24,7 @@ public:
     void OnPointerDown(const eng::PointerEvent& event) override;
     void OnPointerUp(const eng::PointerEvent& event) override;
 
-    ENG_REFLECT(UIButton, eng::Behaviour, ENG_FIELDS(targetObject, targetMessage, highlightColor), ENG_METHODS())
+    ENG_REFLECT(UIButton)
 
 private:
     void Tint(const eng::Color& colour);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace {
 // The byte length of the UTF-8 character starting at `at`.
@@ -33,3 +34,5 @@ eng::Task UITextTypeWriter_Dynamic::PlayText() {
         co_await eng::Wait(TimeToSpeak);
     }
 }
+
+ENG_REFLECT_IMPL(UITextTypeWriter_Dynamic, eng::Behaviour, ENG_FIELDS(TimeToSpeak), ENG_METHODS(PlayText))

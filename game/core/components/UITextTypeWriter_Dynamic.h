@@ -17,7 +17,7 @@ public:
     void OnEnable() override;
     eng::Task PlayText();
 
-    ENG_REFLECT(UITextTypeWriter_Dynamic, eng::Behaviour, ENG_FIELDS(TimeToSpeak), ENG_METHODS(PlayText))
+    ENG_REFLECT(UITextTypeWriter_Dynamic)
 
 private:
     eng::Ref<eng::Text> txt;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void UIWaypointMovement::Start() { StartSequence(MoveAlongCurve()); }
@@ -31,3 +32,6 @@ eng::Task UIWaypointMovement::MoveAlongCurve() {
         co_await eng::Wait(delayBetweenWaypoints);
     }
 }
+
+ENG_REFLECT_IMPL(UIWaypointMovement, eng::Behaviour,
+                 ENG_FIELDS(uiElement, waypoints, movementSpeed, delayBetweenWaypoints), ENG_METHODS(MoveAlongCurve))

@@ -19,6 +19,5 @@ public:
     void Start() override;
     eng::Task MoveAlongCurve();
 
-    ENG_REFLECT(UIWaypointMovement, eng::Behaviour,
-                ENG_FIELDS(uiElement, waypoints, movementSpeed, delayBetweenWaypoints), ENG_METHODS(MoveAlongCurve))
+    ENG_REFLECT(UIWaypointMovement)
 };

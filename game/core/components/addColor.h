@@ -12,7 +12,7 @@ public:
     void OnEnable() override;
     void paintBlack();
 
-    ENG_REFLECT(addColor, eng::Behaviour, ENG_FIELDS(startCol), ENG_METHODS(paintBlack))
+    ENG_REFLECT(addColor)
 
 private:
     eng::Ref<eng::MeshRenderer> mesh;

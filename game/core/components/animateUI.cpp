@@ -1,6 +1,7 @@
 #include "game/core/components/animateUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 
 void animateUI::Awake() { MyInitialScale = Owner().LocalScale(); }
@@ -38,3 +39,8 @@ void animateUI::AnimateMe() {
         eng::Tween::ScaleFrom(self, {0.0f, 0.0f, MyInitialScale.z}, time).SetEase(eng::Ease::OutBack).SetRealtime();
     }
 }
+
+ENG_REFLECT_IMPL(animateUI, eng::Behaviour,
+                 ENG_FIELDS(PositionX, PositionY, ScaleThis, loop, LoopMovenentX, LoopMovenentY, delay, time, MoveFromX,
+                            MoveFromY, MovementX, MovementY, scaleLength),
+                 ENG_METHODS(AnimateMe, PlaySound))

@@ -29,10 +29,7 @@ public:
     void AnimateMe();
     void PlaySound() {}
 
-    ENG_REFLECT(animateUI, eng::Behaviour,
-                ENG_FIELDS(PositionX, PositionY, ScaleThis, loop, LoopMovenentX, LoopMovenentY, delay, time, MoveFromX,
-                           MoveFromY, MovementX, MovementY, scaleLength),
-                ENG_METHODS(AnimateMe, PlaySound))
+    ENG_REFLECT(animateUI)
 
 private:
     glm::vec3 MyInitialScale{1.0f};

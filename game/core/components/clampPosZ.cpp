@@ -1,6 +1,7 @@
 #include "game/core/components/clampPosZ.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 
 void clampPosZ::OnPointerDown(const eng::PointerEvent& event) {
@@ -27,3 +28,5 @@ void clampPosZ::Update() {
         return;
     Owner().SetPosition(p);
 }
+
+ENG_REFLECT_IMPL(clampPosZ, eng::Behaviour, ENG_FIELDS(ZValues, dragSpeed), ENG_METHODS())

@@ -19,7 +19,7 @@ public:
     void OnPointerDown(const eng::PointerEvent& event) override;
     void OnDrag(const eng::PointerEvent& event) override;
 
-    ENG_REFLECT(clampPosZ, eng::Behaviour, ENG_FIELDS(ZValues, dragSpeed), ENG_METHODS())
+    ENG_REFLECT(clampPosZ)
 
 private:
     glm::vec3 lastMousePos{0.0f};

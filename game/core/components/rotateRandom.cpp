@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 
 void rotateRandom::Start() { randRot = eng::Random::Range(0, 3); }
 
@@ -10,3 +11,5 @@ void rotateRandom::Update() {
     turn[randRot] = 2.0f;
     Owner().Rotate(turn, eng::Space::Self);
 }
+
+ENG_REFLECT_IMPL(rotateRandom, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())

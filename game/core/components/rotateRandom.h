@@ -11,7 +11,7 @@ public:
 
     int Axis() const { return randRot; }
 
-    ENG_REFLECT(rotateRandom, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(rotateRandom)
 
 private:
     int randRot = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -15,3 +16,5 @@ void rotateShark::Update() {
     const glm::vec3 aim{-rotationY, rotationX, 0.0f};
     Owner().SetLocalEuler(euler + (aim - euler) * std::clamp(0.5f * dt, 0.0f, 1.0f));
 }
+
+ENG_REFLECT_IMPL(rotateShark, eng::Behaviour, ENG_FIELDS(minX, maxX, minY, maxY, sensX, sensY), ENG_METHODS())

@@ -17,7 +17,7 @@ public:
 
     void Update() override;
 
-    ENG_REFLECT(rotateShark, eng::Behaviour, ENG_FIELDS(minX, maxX, minY, maxY, sensX, sensY), ENG_METHODS())
+    ENG_REFLECT(rotateShark)
 
 private:
     float rotationX = 0.0f;

@@ -34,7 +34,7 @@ public:
             return {title, text, smallIcon, largeIcon, data, std::chrono::seconds(timeInSec)};
         }
 
-        ENG_RECORD(NotificationDataJson, (title, text, smallIcon, largeIcon, data, timeInSec))
+        ENG_RECORD(NotificationDataJson)
     };
 
     bool isInitialized = false;
@@ -51,5 +51,5 @@ public:
     void OnNotificationReceived() {}
     void OnAppFromByNotification(const std::string& eventName);
 
-    ENG_REFLECT(AbstractMobileNotification, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(AbstractMobileNotification)
 };

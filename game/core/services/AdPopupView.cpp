@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void AdPopupView::Update() {
@@ -43,3 +44,5 @@ void AdPopupView::ResetPopup() {
     IsPopupActive = false;
     isPopupCanSkip = false;
 }
+
+ENG_REFLECT_IMPL(AdPopupView, eng::Behaviour, ENG_FIELDS(timerText, panel, posX), ENG_METHODS(DisplayPopup, HidePopup))

@@ -28,5 +28,5 @@ public:
     // Timer 0, both actions cleared, hidden and inactive.
     void ResetPopup();
 
-    ENG_REFLECT(AdPopupView, eng::Behaviour, ENG_FIELDS(timerText, panel, posX), ENG_METHODS(DisplayPopup, HidePopup))
+    ENG_REFLECT(AdPopupView)
 };

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/core/services/MobileNotificationManager.h"
@@ -63,3 +64,5 @@ void AndroidMobileNotification::CheckThatAppOpenByNotification() {
     // The intent data is only passed on to the handlers, never acted on.
     if (intent && !intent->intentData.empty()) MobileNotificationManager::OnAppFromByNotification(intent->intentData);
 }
+
+ENG_REFLECT_IMPL(AndroidMobileNotification, AbstractMobileNotification, ENG_FIELDS(), ENG_METHODS())

@@ -14,7 +14,7 @@ public:
     void CheckThatAppOpenByNotification() override;
     void OnDestroy() override;
 
-    ENG_REFLECT(AndroidMobileNotification, AbstractMobileNotification, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(AndroidMobileNotification)
 
 private:
     int receivedToken_ = 0;

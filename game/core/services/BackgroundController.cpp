@@ -1,5 +1,6 @@
 #include "game/core/services/BackgroundController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 
@@ -34,3 +35,5 @@ void BackgroundController::OnDestroy() {
 void BackgroundController::ShowBannersBackground(int adHeight) { (void)adHeight; }
 
 void BackgroundController::DebugLog(const std::string& text) { (void)text; }
+
+ENG_REFLECT_IMPL(BackgroundController, eng::Behaviour, ENG_FIELDS(backgroundImage), ENG_METHODS())

@@ -21,7 +21,7 @@ public:
     void ShowBannersBackground(int adHeight);
     void DebugLog(const std::string& text);
 
-    ENG_REFLECT(BackgroundController, eng::Behaviour, ENG_FIELDS(backgroundImage), ENG_METHODS())
+    ENG_REFLECT(BackgroundController)
 
 private:
     eng::Ref<eng::RectTransform> rect_;

@@ -7,5 +7,5 @@ class DontDestoryOnLoad : public eng::Behaviour {
 public:
     void Awake() override;
 
-    ENG_REFLECT(DontDestoryOnLoad, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(DontDestoryOnLoad)
 };

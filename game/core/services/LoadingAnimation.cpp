@@ -1,5 +1,6 @@
 #include "game/core/services/LoadingAnimation.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 void LoadingAnimation::Awake() { dots = {".", "..", "...", "...."}; }
@@ -22,3 +23,5 @@ eng::Task LoadingAnimation::Animate() {
         co_await eng::NextFrame();
     }
 }
+
+ENG_REFLECT_IMPL(LoadingAnimation, eng::Behaviour, ENG_FIELDS(text, message, delay), ENG_METHODS())

@@ -20,7 +20,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    ENG_REFLECT(LoadingAnimation, eng::Behaviour, ENG_FIELDS(text, message, delay), ENG_METHODS())
+    ENG_REFLECT(LoadingAnimation)
 
 private:
     eng::Task Animate();

@@ -1,6 +1,7 @@
 #include "game/core/services/LoadingScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
 
 void LoadingScene::LoadScene() {
@@ -8,3 +9,5 @@ void LoadingScene::LoadScene() {
     GameManager::PhoneLevelAvailable = false;
     eng::Engine::Current().Scenes().Load(sceneIndex);
 }
+
+ENG_REFLECT_IMPL(LoadingScene, eng::Behaviour, ENG_FIELDS(sceneIndex), ENG_METHODS(LoadScene))

@@ -9,5 +9,5 @@ public:
 
     void LoadScene();
 
-    ENG_REFLECT(LoadingScene, eng::Behaviour, ENG_FIELDS(sceneIndex), ENG_METHODS(LoadScene))
+    ENG_REFLECT(LoadingScene)
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Application.h"
 #include "game/core/services/AndroidMobileNotification.h"
@@ -125,3 +126,5 @@ int MobileNotificationManager::SubscribeAppFromByNotification(std::function<void
 }
 
 void MobileNotificationManager::UnsubscribeAppFromByNotification(int token) { Subscribers().erase(token); }
+
+ENG_REFLECT_IMPL(MobileNotificationManager, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Init, ClearList))

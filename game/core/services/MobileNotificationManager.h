@@ -37,7 +37,7 @@ public:
     static int SubscribeAppFromByNotification(std::function<void(const std::string&)> handler);
     static void UnsubscribeAppFromByNotification(int token);
 
-    ENG_REFLECT(MobileNotificationManager, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Init, ClearList))
+    ENG_REFLECT(MobileNotificationManager)
 
 private:
     eng::Task CancelNotificationAllAndCheckThatAppOpenByNotification();

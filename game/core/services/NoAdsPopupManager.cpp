@@ -1,6 +1,7 @@
 #include "game/core/services/NoAdsPopupManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/core/SoundManager.h"
 
 eng::Ref<NoAdsPopupManager> NoAdsPopupManager::Instance;
@@ -39,3 +40,8 @@ void NoAdsPopupView::DestroyPopup() {
     eng::Destroy(&Owner());
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
 }
+
+ENG_REFLECT_IMPL(NoAdsPopupManager, eng::Behaviour, ENG_FIELDS(popupTemplate),
+                 ENG_METHODS(DisplayNoAdPopup, RemovedAllNoAdsPopup))
+
+ENG_REFLECT_IMPL(NoAdsPopupView, eng::Behaviour, ENG_FIELDS(closeButton), ENG_METHODS(DestroyPopup))

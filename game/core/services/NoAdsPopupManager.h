@@ -20,8 +20,7 @@ public:
     // Popups made and not yet removed (child 0 not counted).
     int PopupCount() const;
 
-    ENG_REFLECT(NoAdsPopupManager, eng::Behaviour, ENG_FIELDS(popupTemplate),
-                ENG_METHODS(DisplayNoAdPopup, RemovedAllNoAdsPopup))
+    ENG_REFLECT(NoAdsPopupManager)
 
 private:
     int removedPending_ = 0;
@@ -35,5 +34,5 @@ public:
     void Awake() override;
     void DestroyPopup();
 
-    ENG_REFLECT(NoAdsPopupView, eng::Behaviour, ENG_FIELDS(closeButton), ENG_METHODS(DestroyPopup))
+    ENG_REFLECT(NoAdsPopupView)
 };

@@ -1,6 +1,7 @@
 #include "game/core/services/NotificationContentData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 void NotificationContentData::Start() {
     subscription_ = MobileNotificationManager::SubscribeAppFromByNotification(
@@ -40,3 +41,6 @@ void NotificationContentData::ScheduleNotification() {
     for (const NotificationDataJson& entry : Setup())
         mobileNotificationManager->AddToNotificationList(entry.GetNotificationData());
 }
+
+ENG_REFLECT_IMPL(NotificationContentData, eng::Behaviour, ENG_FIELDS(mobileNotificationManager, notificationDatas),
+                 ENG_METHODS())

@@ -41,8 +41,7 @@ public:
         }
     }
 
-    ENG_REFLECT(NotificationContentData, eng::Behaviour, ENG_FIELDS(mobileNotificationManager, notificationDatas),
-                ENG_METHODS())
+    ENG_REFLECT(NotificationContentData)
 
 private:
     eng::Task SetUpReminders();

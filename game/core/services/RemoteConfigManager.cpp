@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ServiceCalls.h"
@@ -85,3 +86,5 @@ eng::Task RemoteConfigManager::LoadScene() {
         eng::Log::Error(eng::Str("RemoteConfigManager: boot event failed: ", e.what()));
     }
 }
+
+ENG_REFLECT_IMPL(RemoteConfigManager, eng::Behaviour, ENG_FIELDS(progressImage, progressText), ENG_METHODS())

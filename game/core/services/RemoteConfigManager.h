@@ -28,7 +28,7 @@ public:
     // "Loading " and the percent, halves to the even neighbour (12.5 gives 12).
     static std::string ProgressMessage(float progress);
 
-    ENG_REFLECT(RemoteConfigManager, eng::Behaviour, ENG_FIELDS(progressImage, progressText), ENG_METHODS())
+    ENG_REFLECT(RemoteConfigManager)
 
 private:
     eng::Task LoadScene();

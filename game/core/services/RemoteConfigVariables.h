@@ -14,7 +14,7 @@ struct FirebaseVariables {
     std::string Key;
     std::string Value;
 
-    ENG_RECORD(FirebaseVariables, (Key, Value))
+    ENG_RECORD(FirebaseVariables)
 };
 
 class RemoteConfigVariables : public eng::Behaviour {
@@ -32,8 +32,5 @@ public:
     void BeforeRemoteConfigFetch(const std::map<std::string, std::string>& defaults) { (void)defaults; }
     void AfterRemoteConfigFetch() {}
 
-    ENG_REFLECT(RemoteConfigVariables, eng::Behaviour,
-                ENG_FIELDS(LevelOrder, PrankLevelOrder, InterstialIntervel, CharacterPrices, OfficeUpgradePrices,
-                           RemoteVariables),
-                ENG_METHODS())
+    ENG_REFLECT(RemoteConfigVariables)
 };

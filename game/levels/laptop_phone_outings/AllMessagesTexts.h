@@ -16,7 +16,7 @@ struct VoiceClip {
 
     bool Exists() const { return Frequency > 0.0f && Seconds > 0.0f; }
 
-    ENG_RECORD(VoiceClip, ENG_FIELDS(Frequency, Seconds, Wave))
+    ENG_RECORD(VoiceClip)
 };
 
 struct AllMessagesTexts {
@@ -28,6 +28,5 @@ struct AllMessagesTexts {
     std::vector<std::string> ReplyMessageString_2;
     std::vector<VoiceClip> FriendAudios;
 
-    ENG_RECORD(AllMessagesTexts, ENG_FIELDS(MainText, FriendNameTxt, WeStartFirst, FriendMessageString,
-                                            ReplyMessageString_1, ReplyMessageString_2, FriendAudios))
+    ENG_RECORD(AllMessagesTexts)
 };

@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/CallFigureCaption.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,3 +10,5 @@ void CallFigureCaption::LateUpdate() {
     const auto* figure = Owner().GetComponent<eng::Animator>();
     if (label && figure) label->Text = figure->CurrentCaption();
 }
+
+ENG_REFLECT_IMPL(CallFigureCaption, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())

@@ -9,5 +9,5 @@ class CallFigureCaption : public eng::Behaviour {
 public:
     void LateUpdate() override;
 
-    ENG_REFLECT(CallFigureCaption, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(CallFigureCaption)
 };

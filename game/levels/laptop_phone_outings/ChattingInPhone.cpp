@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/ChattingInPhone.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -250,3 +251,5 @@ void ChattingInPhone::SHowLF() {
     SetShown(LF_Page, true);
     SetShown(LC_Page, false);
 }
+
+ENG_REFLECT_IMPL(ChattingInPhone, eng::Behaviour, ENG_FIELDS(PhoneInteractionReff, ChattingParent, TypingText, LC_Page, LF_Page, MainTitle, MainTitleText, FriendNameTxt, OptionsArray, FriendMessages, MyMessages, FriendMessageText, ReplyMessageText, ReplyButtonText_1, ReplyButtonText_2, StageTable), ENG_METHODS(Init, FirstOptionClick_1, FirstOptionClick_2, FirstOptionClick_3, FirstOptionClick_4, FirstOptionClick_5, SecondOptionClick_1, SecondOptionClick_2, SecondOptionClick_3, SecondOptionClick_4, SecondOptionClick_5, HideAllOptions, NextButtonPressed, ContinueButtonPressed, RetryButtonPressed, ShowLC, SHowLF))

@@ -113,12 +113,5 @@ private:
     // counter and the exchanges move once.
     std::vector<bool> answered_ = std::vector<bool>(kPanels, false);
 
-    ENG_REFLECT(ChattingInPhone, eng::Behaviour,
-                ENG_FIELDS(PhoneInteractionReff, ChattingParent, TypingText, LC_Page, LF_Page, MainTitle, MainTitleText,
-                           FriendNameTxt, OptionsArray, FriendMessages, MyMessages, FriendMessageText, ReplyMessageText,
-                           ReplyButtonText_1, ReplyButtonText_2, StageTable),
-                ENG_METHODS(Init, FirstOptionClick_1, FirstOptionClick_2, FirstOptionClick_3, FirstOptionClick_4,
-                            FirstOptionClick_5, SecondOptionClick_1, SecondOptionClick_2, SecondOptionClick_3,
-                            SecondOptionClick_4, SecondOptionClick_5, HideAllOptions, NextButtonPressed,
-                            ContinueButtonPressed, RetryButtonPressed, ShowLC, SHowLF))
+    ENG_REFLECT(ChattingInPhone)
 };

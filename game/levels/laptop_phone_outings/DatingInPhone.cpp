@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/DatingInPhone.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -67,3 +68,5 @@ void DatingInPhone::ShowAvatar() {
         if (icon) icon->Colour = FriendIconsPicReff[pick];
     }
 }
+
+ENG_REFLECT_IMPL(DatingInPhone, ChattingInPhone, ENG_FIELDS(DatingImages, DatingPicsMainParent, DatingPicsParent, FoundMatch, HelpHandImage, RejectButton, FriendIconsReff, FriendIconsPicReff), ENG_METHODS(AcceptButtonClicked, RejectButtonClicked, FoundMatchNow))

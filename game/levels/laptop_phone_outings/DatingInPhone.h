@@ -45,8 +45,5 @@ private:
     void DeckButton(bool accept);
     void ShowAvatar();
 
-    ENG_REFLECT(DatingInPhone, ChattingInPhone,
-                ENG_FIELDS(DatingImages, DatingPicsMainParent, DatingPicsParent, FoundMatch, HelpHandImage,
-                           RejectButton, FriendIconsReff, FriendIconsPicReff),
-                ENG_METHODS(AcceptButtonClicked, RejectButtonClicked, FoundMatchNow))
+    ENG_REFLECT(DatingInPhone)
 };

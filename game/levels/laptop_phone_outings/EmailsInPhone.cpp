@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/EmailsInPhone.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -110,3 +111,5 @@ eng::Task EmailsInPhone::ShowSent() {
 void EmailsInPhone::NextButtonPressed() { PhoneExit::CollectReward(kCash); }
 
 void EmailsInPhone::ContinueButtonPressed() { PhoneExit::Reload(); }
+
+ENG_REFLECT_IMPL(EmailsInPhone, eng::Behaviour, ENG_FIELDS(EmailsBarParent, EmailOpenDataParent, EmailPositionsData, JunkReplyParent, OptionsArray, LC_Page, LF_Page), ENG_METHODS(OpenEmailPage, openEmail, JunkBtnClick, ReplyBtnClick, FirstOptionClick_1, SecondOptionClick_1, sendEmail_Complete, sendEmail_False, HideAllOptions, NextButtonPressed, ContinueButtonPressed))

@@ -42,10 +42,5 @@ public:
 private:
     eng::Task ShowSent();
 
-    ENG_REFLECT(EmailsInPhone, eng::Behaviour,
-                ENG_FIELDS(EmailsBarParent, EmailOpenDataParent, EmailPositionsData, JunkReplyParent, OptionsArray,
-                           LC_Page, LF_Page),
-                ENG_METHODS(OpenEmailPage, openEmail, JunkBtnClick, ReplyBtnClick, FirstOptionClick_1,
-                            SecondOptionClick_1, sendEmail_Complete, sendEmail_False, HideAllOptions, NextButtonPressed,
-                            ContinueButtonPressed))
+    ENG_REFLECT(EmailsInPhone)
 };

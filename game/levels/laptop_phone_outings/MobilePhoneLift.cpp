@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/MobilePhoneLift.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,3 +15,5 @@ void MobilePhoneLift::OnPointerDown(const eng::PointerEvent&) {
     if (auto* collider = Owner().GetComponent<eng::BoxCollider>()) collider->SetEnabled(false);
     if (eng::GameObject* hint = gm->DeskPhoneChild(2)) hint->SetActive(false);
 }
+
+ENG_REFLECT_IMPL(MobilePhoneLift, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())

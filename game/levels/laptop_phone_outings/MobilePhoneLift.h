@@ -11,5 +11,5 @@ class MobilePhoneLift : public eng::Behaviour, public eng::IPointerDownHandler {
 public:
     void OnPointerDown(const eng::PointerEvent& event) override;
 
-    ENG_REFLECT(MobilePhoneLift, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(MobilePhoneLift)
 };

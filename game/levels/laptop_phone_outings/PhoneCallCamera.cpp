@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/PhoneCallCamera.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
@@ -15,3 +16,5 @@ void PhoneCallCamera::LateUpdate() {
     camera->Viewport = {bounds.position.x / screen.x, bounds.position.y / screen.y, bounds.size.x / screen.x,
                         bounds.size.y / screen.y};
 }
+
+ENG_REFLECT_IMPL(PhoneCallCamera, eng::Behaviour, ENG_FIELDS(CallWindow), ENG_METHODS())

@@ -12,5 +12,5 @@ public:
 
     void LateUpdate() override;
 
-    ENG_REFLECT(PhoneCallCamera, eng::Behaviour, ENG_FIELDS(CallWindow), ENG_METHODS())
+    ENG_REFLECT(PhoneCallCamera)
 };

@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/PhoneInteractionScript.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -163,3 +164,5 @@ void PhoneInteractionScript::MobileBackBtnPressed() {
 }
 
 void PhoneInteractionScript::BackButtonPressed() { PhoneExit::LeaveThePhone(); }
+
+ENG_REFLECT_IMPL(PhoneInteractionScript, eng::Behaviour, ENG_FIELDS(AllMenuButtons, PhoneMenuPage, PhoneChattingPage, PhoneDatingAppPage, PhoneVideoCallPage, EmailsPage, NoNotifications, CloseButton, HandTutorial, AllMessagesTextsReff, AllDatingTextsReff, AllVideoCallTextsReff), ENG_METHODS(OpenChattingMessages, OpenDatingApp, OpenVideoCalls, OpenEmailsPage, MobileBackBtnPressed, BackButtonPressed, ShowAlertImage, ActivateAlet, HideMobilePopups))

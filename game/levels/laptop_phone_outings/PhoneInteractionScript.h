@@ -61,10 +61,5 @@ private:
     // Opens the page of `slot` when its badge shows; otherwise logs `noneLine` and shows the popup.
     void OpenWhenNew(int slot, const ObjectRef& page, const char* noneLine, bool save);
 
-    ENG_REFLECT(PhoneInteractionScript, eng::Behaviour,
-                ENG_FIELDS(AllMenuButtons, PhoneMenuPage, PhoneChattingPage, PhoneDatingAppPage, PhoneVideoCallPage,
-                           EmailsPage, NoNotifications, CloseButton, HandTutorial, AllMessagesTextsReff,
-                           AllDatingTextsReff, AllVideoCallTextsReff),
-                ENG_METHODS(OpenChattingMessages, OpenDatingApp, OpenVideoCalls, OpenEmailsPage, MobileBackBtnPressed,
-                            BackButtonPressed, ShowAlertImage, ActivateAlet, HideMobilePopups))
+    ENG_REFLECT(PhoneInteractionScript)
 };

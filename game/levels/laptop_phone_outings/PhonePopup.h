@@ -8,5 +8,5 @@ class PhonePopup : public eng::Behaviour {
 public:
     void ClosePopup() { Owner().SetActive(false); }
 
-    ENG_REFLECT(PhonePopup, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(ClosePopup))
+    ENG_REFLECT(PhonePopup)
 };

@@ -21,7 +21,7 @@ struct PhoneStageCell {
 
     bool EndsConversation() const { return Panel == 0; }
 
-    ENG_RECORD(PhoneStageCell, ENG_FIELDS(N, Stage, Button, Exchange, Line, Panel, Ends))
+    ENG_RECORD(PhoneStageCell)
 };
 
 // The cell for conversation `n`, panel `stage`, button `button`; null when the table has none.

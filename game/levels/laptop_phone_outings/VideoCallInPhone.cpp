@@ -1,4 +1,5 @@
 #include "game/levels/laptop_phone_outings/VideoCallInPhone.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "game/levels/laptop_phone_outings/PhoneInteractionScript.h"
@@ -53,3 +54,5 @@ void VideoCallInPhone::OnContactLine(int line, int time) {
 void VideoCallInPhone::OnPanelOpened(int panel) { eng::Log::Info(eng::Str(panel, " : : ", OptionsArray.size())); }
 
 void VideoCallInPhone::AfterExchange(int) { CrossFade(AICharReff, "Idle"); }
+
+ENG_REFLECT_IMPL(VideoCallInPhone, ChattingInPhone, ENG_FIELDS(MainAudioSource, AICharacrters, AICharReff, PlayerCharacrter), ENG_METHODS())

@@ -36,6 +36,5 @@ protected:
     void AfterExchange(int friendBubble) override;
 
 private:
-    ENG_REFLECT(VideoCallInPhone, ChattingInPhone,
-                ENG_FIELDS(MainAudioSource, AICharacrters, AICharReff, PlayerCharacrter), ENG_METHODS())
+    ENG_REFLECT(VideoCallInPhone)
 };

@@ -1,4 +1,5 @@
 #include "game/levels/office/FindingController.h"
+#include "engine/core/Reflect.h"
 
 #include "engine/core/Statics.h"
 
@@ -9,3 +10,5 @@ const bool kReset = eng::Statics::OnReset([] { FindingController::Instance = nul
 }
 
 void FindingController::Awake() { Instance = this; }
+
+ENG_REFLECT_IMPL(FindingController, eng::Behaviour, ENG_FIELDS(EnvelopPresent), ENG_METHODS())

@@ -12,5 +12,5 @@ public:
 
     void Awake() override;
 
-    ENG_REFLECT(FindingController, eng::Behaviour, ENG_FIELDS(EnvelopPresent), ENG_METHODS())
+    ENG_REFLECT(FindingController)
 };

@@ -1,6 +1,7 @@
 #include "game/levels/pranks/RainPrankController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
@@ -222,3 +223,10 @@ eng::Task RainPrankController::ShowOptions2_Retry() {
     co_await eng::Wait(1.0);
     PrankFrame::OpenStage(OptionsArray, 1, Message_2, &LevelProgressIndex);
 }
+
+ENG_REFLECT_IMPL(RainPrankController, eng::Behaviour,
+                 ENG_FIELDS(AllPositions, OptionsArray, Message_1, Message_2, FartingSprayObject, CandleObject,
+                            WaterRain, DoorObject, LockObject, RodObject, CallButton, BossMainText),
+                 ENG_METHODS(ShowTapToStart, StartLevel, PushAnalyticsData, FartingSprayBtnClick, CandleBtnClick,
+                             LockBtnClick, RodBtnClick, HideAllOptions, LiftTheCallNow, ShowFartingSpray, ShowCandle,
+                             ShowLock, ShowRod, ShowOptions2_Retry))

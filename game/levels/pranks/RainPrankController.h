@@ -50,10 +50,5 @@ private:
     // One Euler angle of marker `index` (0 x, 1 y), or 0 after a warning when the marker is missing.
     float MarkerAngle(int index, int axis) const;
 
-    ENG_REFLECT(RainPrankController, eng::Behaviour,
-                ENG_FIELDS(AllPositions, OptionsArray, Message_1, Message_2, FartingSprayObject, CandleObject,
-                           WaterRain, DoorObject, LockObject, RodObject, CallButton, BossMainText),
-                ENG_METHODS(ShowTapToStart, StartLevel, PushAnalyticsData, FartingSprayBtnClick, CandleBtnClick,
-                            LockBtnClick, RodBtnClick, HideAllOptions, LiftTheCallNow, ShowFartingSpray, ShowCandle,
-                            ShowLock, ShowRod, ShowOptions2_Retry))
+    ENG_REFLECT(RainPrankController)
 };

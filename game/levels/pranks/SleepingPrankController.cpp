@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BossHoldingObjects.h"
@@ -174,3 +175,10 @@ eng::Task SleepingPrankController::punchNow() {
     co_await eng::Wait(2.0);
     PrankFrame::Win();
 }
+
+ENG_REFLECT_IMPL(SleepingPrankController, eng::Behaviour,
+                 ENG_FIELDS(AllPositions, OptionsArray, BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2,
+                            CallButton, BossMainText),
+                 ENG_METHODS(ShowTapToStart, StartLevel, AddHornBtnClick, AddLeafBtnClick, GiveShockRemoteBtnClick,
+                             GivePunchBtnClick, HideAllOptions, TweenComp, GameView, ShowAddHorn, ShowAddLeaf, ShockNow,
+                             punchNow))

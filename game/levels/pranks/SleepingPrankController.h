@@ -44,10 +44,5 @@ private:
     void SetPosRotation(const ObjectRef& Target, int Index);
     void Glide(const ObjectRef& Target, int Index, float seconds);
 
-    ENG_REFLECT(SleepingPrankController, eng::Behaviour,
-                ENG_FIELDS(AllPositions, OptionsArray, BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2,
-                           CallButton, BossMainText),
-                ENG_METHODS(ShowTapToStart, StartLevel, AddHornBtnClick, AddLeafBtnClick, GiveShockRemoteBtnClick,
-                            GivePunchBtnClick, HideAllOptions, TweenComp, GameView, ShowAddHorn, ShowAddLeaf, ShockNow,
-                            punchNow))
+    ENG_REFLECT(SleepingPrankController)
 };

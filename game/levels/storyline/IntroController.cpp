@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
@@ -179,3 +180,6 @@ eng::Task IntroController::WalkToDesk(int bubble) {
     eng::SceneManager& scenes = eng::Engine::Current().Scenes();
     scenes.Load(scenes.ActiveName());
 }
+
+ENG_REFLECT_IMPL(IntroController, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, BossSpeakTexts),
+                 ENG_METHODS(ThanksBtwDoIGetMyOwnCabin, IWillProveYouWrong, YesBoss, StartIntro, ShowCabinReply))

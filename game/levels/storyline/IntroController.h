@@ -39,6 +39,5 @@ private:
     void SetPosRotation(const ObjectRef& Target, int Index);
     void MoveToMarker(const ObjectRef& Target, int Index, float seconds);
 
-    ENG_REFLECT(IntroController, eng::Behaviour, ENG_FIELDS(AllPositions, OptionsArray, BossSpeakTexts),
-                ENG_METHODS(ThanksBtwDoIGetMyOwnCabin, IWillProveYouWrong, YesBoss, StartIntro, ShowCabinReply))
+    ENG_REFLECT(IntroController)
 };

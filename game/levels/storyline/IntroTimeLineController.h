@@ -79,15 +79,5 @@ private:
 
     bool warnedWalk_ = false;  // a broken walk is logged once, not every frame
 
-    ENG_REFLECT(IntroTimeLineController, eng::Behaviour,
-                ENG_FIELDS(OptionsArray, Group0, Group1, Group2, Group3, Group4, Group5, Group6, Group7, Group8,
-                           MiniGameObj, BossSpeakText_1, BossSpeakText_2, BossSpeakText_3, BossSpeakText_4,
-                           BossSpeakText_5, PaSpeakText_1_1, PaSpeakText_1_2, PaSpeakText_2_1, PaSpeakText_2_2,
-                           PaSpeakText_3_1, PaSpeakText_3_2, EnterNamePopup, ThinkBubble, AudioImage, PlayerAnimator,
-                           PlayerNameText, CalculateText, GoAndWorkText, PlayerObject, Waypoints, MoveSpeed, MoveIndex,
-                           CameraReff, FocusObj, HoldToRunObj, MainAudioSource, AudioClips_Level, IntroLevel, Dist,
-                           Numb),
-                ENG_METHODS(ShowThinkBubble, EndRunning, ShowText_1, ShowText_2, ShowText_3, ShowText_4, ShowText_5,
-                            ShowOptions_1, ShowOptions_2, ShowOptions_3, whatIsYourName, PlayNextLevel, PlaySoundNow,
-                            IamSorry, Just2Mins, IHopeNot, PleaseDont, ProveYouWrong, YouAreRight, ContinueBtnClick))
+    ENG_REFLECT(IntroTimeLineController)
 };

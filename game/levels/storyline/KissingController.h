@@ -14,5 +14,5 @@ public:
     // +2 on the kiss meter, up to 100.
     void IncreaseKissValue();
 
-    ENG_REFLECT(KissingController, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(IncreaseKissValue))
+    ENG_REFLECT(KissingController)
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <cmath>
 #include <string>
@@ -24,8 +25,9 @@ public:
     }
     void AfterBeat() { heard.push_back("AfterBeat"); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(heard.begin(), heard.end(), name)); }
-    ENG_REFLECT(Listener, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Breath, Beat, AfterBeat))
+    ENG_REFLECT(Listener)
 };
+ENG_REFLECT_IMPL(Listener, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Breath, Beat, AfterBeat))
 
 // A rig: Boss (animator) -> Hips -> Legs -> Knee_L, and Boss -> Arm.
 struct Fixture {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Reflect.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace coretest;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include "tests/engine/core/Recorder.h"
 
@@ -22,8 +23,10 @@ public:
     void Update() override { Journal().push_back("Update"); }
     void FixedUpdate() override { Journal().push_back("FixedUpdate"); }
     void LateUpdate() override { Journal().push_back("LateUpdate"); }
-    ENG_REFLECT(PhaseProbe, Behaviour, ENG_FIELDS(), ENG_METHODS(Due))
+    ENG_REFLECT(PhaseProbe)
 };
+ENG_REFLECT_IMPL(PhaseProbe, Behaviour, ENG_FIELDS(), ENG_METHODS(Due))
+
 }  // namespace
 
 TEST(Frame, PhasesRunInTheFixedOrder) {

@@ -1,6 +1,7 @@
 // Value records handed to methods by name (the value an event carries), and classes reflected
 // under a content name of their own.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include "tests/engine/core/Recorder.h"
 
@@ -11,11 +12,11 @@ namespace {
 struct Swipe {
     glm::vec2 from{0.0f};
     int sign = 0;
-    ENG_RECORD(Swipe, ENG_FIELDS(from, sign))
+    ENG_RECORD(Swipe)
 };
 struct Other {
     int n = 0;
-    ENG_RECORD(Other, ENG_FIELDS(n))
+    ENG_RECORD(Other)
 };
 
 namespace first {
@@ -23,12 +24,12 @@ class Twin : public Behaviour {
 public:
     Swipe last;
     void OnSwipe(Swipe s) { last = s; }
-    ENG_REFLECT_NAMED(Twin, "first.Twin", eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnSwipe))
+    ENG_REFLECT(Twin)
 };
 }  // namespace first
 class Twin : public Behaviour {
 public:
-    ENG_REFLECT(Twin, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(Twin)
 };
 }  // namespace
 

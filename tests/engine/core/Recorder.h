@@ -43,8 +43,7 @@ public:
         Journal().push_back(Label + ".Steps end");
     }
 
-    ENG_REFLECT(Recorder, eng::Behaviour, ENG_FIELDS(Label, Count, Speed, Word, Target),
-                ENG_METHODS(Ping, Add, SetSpeed, Say, Point, Steps))
+    ENG_REFLECT(Recorder)
 };
 
 // Runs before every default-order component.
@@ -53,7 +52,7 @@ public:
     static constexpr int kExecutionOrder = -100;
     void Awake() override { Journal().push_back("early.Awake"); }
     void Start() override { Journal().push_back("early.Start"); }
-    ENG_REFLECT(EarlyRecorder, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(EarlyRecorder)
 };
 
 // A component with no frame steps of its own.
@@ -61,7 +60,7 @@ class Quiet : public eng::Behaviour {
 public:
     int Calls = 0;
     void Touch() { ++Calls; }
-    ENG_REFLECT(Quiet, eng::Behaviour, ENG_FIELDS(Calls), ENG_METHODS(Touch))
+    ENG_REFLECT(Quiet)
 };
 
 inline bool Has(const std::string& entry) {

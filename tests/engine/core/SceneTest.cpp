@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include "tests/engine/core/Recorder.h"
 
@@ -22,8 +23,10 @@ public:
         Journal().push_back("never");
     }
     void OnDestroy() override { Journal().push_back("destroyed"); }
-    ENG_REFLECT(Reloader, Behaviour, ENG_FIELDS(), ENG_METHODS(Reload, ReloadThenGoOn))
+    ENG_REFLECT(Reloader)
 };
+ENG_REFLECT_IMPL(Reloader, Behaviour, ENG_FIELDS(), ENG_METHODS(Reload, ReloadThenGoOn))
+
 }  // namespace
 
 TEST(Scenes, ALoadAskedInAHandlerHappensAfterTheHandler) {

@@ -1,6 +1,7 @@
 // Input state through the real queue: touches and their phases, mouse buttons, axes, text and
 // keys, fixed steps, SDL conversion, screen size and application pause/resume.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <SDL.h>
 
@@ -30,8 +31,9 @@ class FixedReader : public Behaviour {
 public:
     std::vector<bool> downs;
     void FixedUpdate() override { downs.push_back(Input::GetMouseButtonDown(0)); }
-    ENG_REFLECT(FixedReader, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(FixedReader)
 };
+ENG_REFLECT_IMPL(FixedReader, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 
 }  // namespace
 

@@ -39,7 +39,7 @@ public:
         return n;
     }
 
-    ENG_REFLECT(ContactLog, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(ContactLog)
 
 private:
     void Note(const char* what, const eng::Contact& c) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <functional>
 #include <stdexcept>
@@ -77,8 +78,10 @@ public:
         if (other) otherYAtEvent = other->Position().y;
         if (onEnter) onEnter(c);
     }
-    ENG_REFLECT(Order, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(Order)
 };
+ENG_REFLECT_IMPL(Order, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+
 }  // namespace
 
 TEST(Trigger, EventsComeAfterTheStepWithBodiesAlreadyMoved) {

@@ -1,6 +1,7 @@
 // The engine end to end: a scene file loaded by the content loader, played through the scripted
 // driver (the same input path as a player) and drawn offscreen by the scene walker.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,8 +37,9 @@ public:
     }
     void OnPointerDown(const eng::PointerEvent&) override { ++Downs; }
     void OnPointerUp(const eng::PointerEvent&) override { ++Ups; }
-    ENG_REFLECT(DemoProbe, eng::Behaviour, ENG_FIELDS(Clicks), ENG_METHODS(Clicked))
+    ENG_REFLECT(DemoProbe)
 };
+ENG_REFLECT_IMPL(DemoProbe, eng::Behaviour, ENG_FIELDS(Clicks), ENG_METHODS(Clicked))
 
 struct Demo {
     std::string oldRoot = eng::Resources::ContentRoot();

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resource.h"
 #include "engine/ui/EventBinding.h"
 
@@ -28,7 +30,7 @@ class Picture : public eng::Resource {};
 struct Row {
     std::string Label;
     std::vector<std::string> Tags;
-    ENG_RECORD(Row, ENG_FIELDS(Label, Tags))
+    ENG_RECORD(Row)
 };
 
 struct Inner {
@@ -36,21 +38,21 @@ struct Inner {
     float Weight = 1.0f;
     eng::Ref<eng::GameObject> Where;
     std::vector<Row> Rows;
-    ENG_RECORD(Inner, ENG_FIELDS(Label, Weight, Where, Rows))
+    ENG_RECORD(Inner)
 };
 
 // A binding record of the plainest shape: target and method only.
 struct Call {
     eng::Ref<eng::GameObject> Target;
     std::string Method;
-    ENG_RECORD(Call, ENG_FIELDS(Target, Method))
+    ENG_RECORD(Call)
 };
 
 class Holder : public eng::Behaviour {
 public:
     int Held = 0;
     void Hold() { ++Held; }
-    ENG_REFLECT(Holder, eng::Behaviour, ENG_FIELDS(Held), ENG_METHODS(Hold))
+    ENG_REFLECT(Holder)
 };
 
 class AllKinds : public eng::Behaviour {
@@ -86,11 +88,7 @@ public:
     void Start() override { Journal().push_back(Word + ".Start"); }
     void Done() {}
 
-    ENG_REFLECT(AllKinds, eng::Behaviour,
-                ENG_FIELDS(Flag, Count, Small, Ratio, Precise, Word, V2, V3, V4, Turn, TurnQ, Tint, TintA, TintList,
-                           Mode, ModeNumber, Self, Child, SceneThing, Cup, Noise, Numbers, Points, Inside, Many,
-                           OnDone),
-                ENG_METHODS(Done))
+    ENG_REFLECT(AllKinds)
 };
 
 class Answer;
@@ -105,7 +103,7 @@ public:
     void Pick(eng::Ref<eng::GameObject> other) { Picked = other; }
     void Say(std::string text) { Said = std::move(text); }
     void AddScore(int n) { Score += n; }
-    ENG_REFLECT(Quiz, eng::Behaviour, ENG_FIELDS(Panels, FirstYes), ENG_METHODS(Pick, Say, AddScore))
+    ENG_REFLECT(Quiz)
 };
 
 // Raises a scene-bound event that hands its handlers the object passed on.
@@ -115,21 +113,21 @@ public:
     void Pass(eng::Ref<eng::GameObject> other) {
         eng::InvokeBindings(OnPassed, *this, "OnPassed", eng::Ref<eng::Object>(other));
     }
-    ENG_REFLECT(Relay, eng::Behaviour, ENG_FIELDS(OnPassed), ENG_METHODS(Pass))
+    ENG_REFLECT(Relay)
 };
 
 class Answer : public eng::Behaviour {
 public:
     eng::Ref<eng::GameObject> Other;
     Call Chosen;
-    ENG_REFLECT(Answer, eng::Behaviour, ENG_FIELDS(Other, Chosen), ENG_METHODS())
+    ENG_REFLECT(Answer)
 };
 
 class Faulty : public eng::Behaviour {
 public:
     Faulty() { throw std::runtime_error("Faulty cannot be made"); }
     void Awake() override { Journal().push_back("Faulty.Awake"); }
-    ENG_REFLECT(Faulty, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(Faulty)
 };
 
 }  // namespace scenetest

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <cmath>
 #include <string>
@@ -35,8 +36,9 @@ public:
     void AfterPause() { Note("AfterPause"); }
     void ShowFirstOptions() { Note("ShowFirstOptions"); }
     void ShowLF() { Note("ShowLF"); }
-    ENG_REFLECT(LevelScript, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(PauseNow, AfterPause, ShowFirstOptions, ShowLF))
+    ENG_REFLECT(LevelScript)
 };
+ENG_REFLECT_IMPL(LevelScript, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(PauseNow, AfterPause, ShowFirstOptions, ShowLF))
 
 struct Fixture {
     Fixture() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <cmath>
 #include <string>
@@ -19,8 +20,9 @@ public:
     std::vector<float> values;
     void Ping() { calls.push_back("Ping"); }
     void Took(float v) { values.push_back(v); }
-    ENG_REFLECT(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Ping, Took))
+    ENG_REFLECT(Receiver)
 };
+ENG_REFLECT_IMPL(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Ping, Took))
 
 struct Fixture {
     Fixture() {

@@ -30,7 +30,7 @@ public:
     void Flag(bool b) { calls.push_back(b ? "Flag(true)" : "Flag(false)"); }
     void Amount(float f) { calls.push_back("Amount(" + std::to_string(static_cast<int>(f * 10)) + ")"); }
     void Pick(eng::Ref<eng::GameObject> o) { calls.push_back("Pick(" + (o ? o->Name() : std::string("none")) + ")"); }
-    ENG_REFLECT(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Hit, Count, Named, Flag, Amount, Pick))
+    ENG_REFLECT(Receiver)
 };
 
 // Every pointer event that reaches it, by name, with the event.
@@ -61,7 +61,7 @@ public:
             if (n != "enter" && n != "exit") out.push_back(n);
         return out;
     }
-    ENG_REFLECT(PointerLog, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(PointerLog)
 
 private:
     void Note(const char* name, const eng::PointerEvent& e) {
@@ -80,7 +80,7 @@ public:
     void OnPointerDown(const eng::PointerEvent&) override { names.push_back("down"); }
     void OnPointerUp(const eng::PointerEvent&) override { names.push_back("up"); }
     void OnPointerClick(const eng::PointerEvent&) override { names.push_back("click"); }
-    ENG_REFLECT(ClickLog, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(ClickLog)
 };
 
 using Names = std::vector<std::string>;

@@ -1,6 +1,7 @@
 // The drag reports of the interface's PanZoom on the demo's drag area: the start, each step's
 // dominant direction and the end, to the scene-bound handlers first and then to code's callbacks.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     void OnPanStart(PanZoomData d) { Keep(starts, d, "scene start"); }
     void OnPan(PanZoomData d) { Keep(steps, d, "scene step"); }
     void OnPanEnd(PanZoomData d) { Keep(ends, d, "scene end"); }
-    ENG_REFLECT(PanRecorder, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnPanStart, OnPan, OnPanEnd))
+    ENG_REFLECT(PanRecorder)
 
 private:
     static void Keep(std::vector<PanZoomData>& list, const PanZoomData& d, const char* who) {

@@ -2,6 +2,7 @@
 // for its phase every frame and moves on when the element is tapped. A recorder shows the order of
 // the steps of a switch; the failures are one error line each and nothing thrown.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ public:
     }
     void OnPointerClick(const eng::PointerEvent&) override { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
 
-    ENG_REFLECT(PhaseOwner, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(PhaseOwner)
 };
 
 struct Level : demo::DemoScene {

@@ -2,6 +2,7 @@
 // 60 frames a second: entrances and loops, the typewriter's times, the final press and its
 // emoji, the tag filter of the trigger events, the timers and the per-frame spinners.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include <cmath>
 #include <string>
@@ -31,7 +32,7 @@ class EventRecorder : public eng::Behaviour {
 public:
     std::vector<std::string> seen;
     void Entered(eng::Ref<eng::GameObject> other) { seen.push_back(other ? other->Name() : "(none)"); }
-    ENG_REFLECT(EventRecorder, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Entered))
+    ENG_REFLECT(EventRecorder)
 };
 
 void Restart(eng::GameObject& o) {

@@ -1,5 +1,6 @@
 #include "tests/play/levelroad/RoadTestController.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
@@ -117,3 +118,10 @@ void RoadTestController::ShowLF() {
     ++LevelEndCalls;
     UIManager::Instance->ShowLevelFailPage();
 }
+
+ENG_REFLECT_IMPL(RoadTestController, eng::Behaviour,
+                 ENG_FIELDS(LevelOpening, TapToStartDelay, AllPositions, OptionsArray, CallButton, BossMainText,
+                            PlayableDir_1, Group1),
+                 ENG_METHODS(StartLevel, BossCalling, LiftTheCall, ShowTapToStart, TapToStartClick, PauseNow,
+                             ShowFirstOptions, RightFirstBtnClick, WrongFirstBtnClick, RightSecondBtnClick,
+                             WrongSecondBtnClick, ShowLC, ShowLF))

@@ -54,10 +54,5 @@ private:
     eng::Task ShowGameView();
     eng::Task OpenSecondStage();
 
-    ENG_REFLECT(RoadTestController, eng::Behaviour,
-                ENG_FIELDS(LevelOpening, TapToStartDelay, AllPositions, OptionsArray, CallButton, BossMainText,
-                           PlayableDir_1, Group1),
-                ENG_METHODS(StartLevel, BossCalling, LiftTheCall, ShowTapToStart, TapToStartClick, PauseNow,
-                            ShowFirstOptions, RightFirstBtnClick, WrongFirstBtnClick, RightSecondBtnClick,
-                            WrongSecondBtnClick, ShowLC, ShowLF))
+    ENG_REFLECT(RoadTestController)
 };

@@ -1,6 +1,7 @@
 // The boot scene as a player's copy starts it: the loader's texts frame by frame, the banner before
 // the boot event, once per process, and the game scene reached.
 #include <gtest/gtest.h>
+#include "engine/core/Reflect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/FakeAdverts.h"
@@ -33,8 +34,9 @@ public:
         if (text && fill && frames) frames->push_back({text->Value, fill->FillAmount});
     }
 
-    ENG_REFLECT(LoaderWatcher, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(LoaderWatcher)
 };
+ENG_REFLECT_IMPL(LoaderWatcher, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 
 std::vector<Shown> BootAndWatch(PlayHarness& game) {
     std::vector<Shown> frames;

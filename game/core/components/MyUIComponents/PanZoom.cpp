@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace MyUtility::MyUIComponents::PanZoom {
 
@@ -68,3 +69,9 @@ void PanZoom::OnEndDrag(const eng::PointerEvent& event) {
 }
 
 }  // namespace MyUtility::MyUIComponents::PanZoom
+
+ENG_RECORD_IMPL(PanZoomData, ENG_FIELDS(initialPosition1, currentPosition1, deltaEditor, moveAxis, moveDir, dirSign,
+                                        pointerEventData, initialPosition1World, currentPosition1World))
+
+ENG_REFLECT_IMPL_NAMED(PanZoom, "MyUtility.MyUIComponents.PanZoom", eng::Behaviour,
+                       ENG_FIELDS(onPanZoomStarEvent, onPanZoomEvent, onPanZoomEndEvent), ENG_METHODS())

@@ -32,8 +32,7 @@ struct PanZoomData {
     glm::vec3 initialPosition1World{0.0f};
     glm::vec3 currentPosition1World{0.0f};
 
-    ENG_RECORD(PanZoomData, ENG_FIELDS(initialPosition1, currentPosition1, deltaEditor, moveAxis, moveDir, dirSign,
-                                       pointerEventData, initialPosition1World, currentPosition1World))
+    ENG_RECORD(PanZoomData)
 };
 
 // Scene-bound handlers taking one PanZoomData (bound as dynamic).
@@ -63,8 +62,7 @@ public:
 
     bool Dragging() const { return InitialEvent; }
 
-    ENG_REFLECT_NAMED(PanZoom, "MyUtility.MyUIComponents.PanZoom", eng::Behaviour,
-                      ENG_FIELDS(onPanZoomStarEvent, onPanZoomEvent, onPanZoomEndEvent), ENG_METHODS())
+    ENG_REFLECT(PanZoom)
 
 private:
     void Report(const OnPanZoomEvent& scene, OnPanZoomNativeEvent& native, const char* name, const PanZoomData& data);
