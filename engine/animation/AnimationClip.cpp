@@ -65,30 +65,30 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
     asset::OnlyKeys(j, {"asset", "length", "parts", "events"}, at);
     auto clip = std::make_shared<AnimationClip>();
     if (auto parts = j.find("parts"); parts != j.end()) {
-        if (!parts->is_object()) throw AssetError(at + ".parts should map part names to their keys");
+        if (!parts->is_object()) throw ContentError(at + ".parts should map part names to their keys");
         for (auto it = parts->begin(); it != parts->end(); ++it) {
             std::string here = at + ".parts." + it.key();
             asset::OnlyKeys(*it, {"position", "rotation", "scale"}, here);
             ClipTrack t;
             t.part = it.key();
-            if (t.part.empty()) throw AssetError(at + ".parts has a part with an empty name");
+            if (t.part.empty()) throw ContentError(at + ".parts has a part with an empty name");
             if (auto p = it->find("position"); p != it->end()) t.position = asset::Keys(*p, here + ".position");
             if (auto r = it->find("rotation"); r != it->end()) t.rotation = asset::Keys(*r, here + ".rotation");
             if (auto s = it->find("scale"); s != it->end()) t.scale = asset::Keys(*s, here + ".scale");
-            if (t.position.empty() && t.rotation.empty() && t.scale.empty()) throw AssetError(here + " has no keys");
+            if (t.position.empty() && t.rotation.empty() && t.scale.empty()) throw ContentError(here + " has no keys");
             clip->AddTrack(std::move(t));
         }
     }
     if (auto events = j.find("events"); events != j.end()) {
-        if (!events->is_array()) throw AssetError(at + ".events should be a list of {\"time\", \"method\"}");
+        if (!events->is_array()) throw ContentError(at + ".events should be a list of {\"time\", \"method\"}");
         for (size_t i = 0; i < events->size(); ++i) {
             std::string here = at + ".events[" + std::to_string(i) + "]";
             const auto& e = (*events)[i];
             asset::OnlyKeys(e, {"time", "method"}, here);
             float time = asset::NumberOr(e, "time", -1, here);
             std::string method = asset::StringOr(e, "method", "", here);
-            if (time < 0) throw AssetError(here + " needs a \"time\" >= 0");
-            if (method.empty()) throw AssetError(here + " needs a \"method\" name");
+            if (time < 0) throw ContentError(here + " needs a \"time\" >= 0");
+            if (method.empty()) throw ContentError(here + " needs a \"method\" name");
             clip->AddEvent(time, std::move(method));
         }
     }
@@ -108,7 +108,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, con
 std::shared_ptr<AnimationClip> AnimationClip::FromDocument(const nlohmann::json& j, const std::string& where) {
     try {
         return FromJson(j, "clip");
-    } catch (const AssetError& e) {
+    } catch (const ContentError& e) {
         Log::Error(Str(where, ": ", e.what()));
         return nullptr;
     }

@@ -46,7 +46,7 @@ public:
     // Overwrites the channels the track keys; time is clamped to the keys.
     void Sample(const ClipTrack& track, float time, PartPose& pose) const;
 
-    // Throws AssetError naming the bad value under `at`.
+    // Throws ContentError naming the bad value under `at`.
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, const std::string& at);
     // A clip file's text or document; one log line naming `where` and null on failure.
     static std::shared_ptr<AnimationClip> Parse(const std::string& text, const std::string& where);

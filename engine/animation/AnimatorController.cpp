@@ -26,7 +26,7 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
     auto c = std::make_shared<AnimatorController>();
     auto states = j.find("states");
     if (states == j.end() || !states->is_array() || states->empty()) {
-        throw AssetError("controller needs a non-empty \"states\" list");
+        throw ContentError("controller needs a non-empty \"states\" list");
     }
     for (size_t i = 0; i < states->size(); ++i) {
         const auto& s = (*states)[i];
@@ -34,9 +34,9 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
         asset::OnlyKeys(s, {"name", "clip", "length", "loop", "caption"}, at);
         AnimatorState st;
         st.name = asset::StringOr(s, "name", "", at);
-        if (st.name.empty()) throw AssetError(at + " needs a \"name\"");
+        if (st.name.empty()) throw ContentError(at + " needs a \"name\"");
         at = "state \"" + st.name + "\"";
-        if (c->FindState(st.name) >= 0) throw AssetError(at + " is listed twice");
+        if (c->FindState(st.name) >= 0) throw ContentError(at + " is listed twice");
         if (auto clip = s.find("clip"); clip != s.end()) {
             if (clip->is_string()) {
                 st.clip = Resources::Load<AnimationClip>(clip->get<std::string>());
@@ -47,28 +47,28 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
             } else if (clip->is_object()) {
                 st.clip = AnimationClip::FromJson(*clip, at + ".clip");
             } else {
-                throw AssetError(at + ".clip should be a clip path or an inline clip");
+                throw ContentError(at + ".clip should be a clip path or an inline clip");
             }
         }
         st.length = asset::NumberOr(s, "length", st.clip ? st.clip->Length() : 0.0f, at);
-        if (st.length < 0) throw AssetError(at + ".length is negative");
+        if (st.length < 0) throw ContentError(at + ".length is negative");
         st.loop = asset::BoolOr(s, "loop", false, at);
         st.caption = asset::StringOr(s, "caption", "", at);
         c->states.push_back(std::move(st));
     }
     std::string def = asset::StringOr(j, "default", c->states[0].name, "controller");
     c->defaultState = c->FindState(def);
-    if (c->defaultState < 0) throw AssetError("the default state \"" + def + "\" is not among the states");
+    if (c->defaultState < 0) throw ContentError("the default state \"" + def + "\" is not among the states");
 
     if (auto params = j.find("parameters"); params != j.end()) {
-        if (!params->is_object()) throw AssetError("\"parameters\" should map names to integer defaults");
+        if (!params->is_object()) throw ContentError("\"parameters\" should map names to integer defaults");
         for (auto it = params->begin(); it != params->end(); ++it) {
-            if (!it->is_number_integer()) throw AssetError("parameter \"" + it.key() + "\" needs an integer default");
+            if (!it->is_number_integer()) throw ContentError("parameter \"" + it.key() + "\" needs an integer default");
             c->parameters.emplace_back(it.key(), it->get<int>());
         }
     }
     if (auto trans = j.find("transitions"); trans != j.end()) {
-        if (!trans->is_array()) throw AssetError("\"transitions\" should be a list");
+        if (!trans->is_array()) throw ContentError("\"transitions\" should be a list");
         for (size_t i = 0; i < trans->size(); ++i) {
             const auto& t = (*trans)[i];
             std::string at = "transitions[" + std::to_string(i) + "]";
@@ -76,16 +76,16 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
             AnimatorTransition tr;
             std::string from = asset::StringOr(t, "from", "any", at);
             tr.from = from == "any" ? -1 : c->FindState(from);
-            if (from != "any" && tr.from < 0) throw AssetError(at + ".from names no state: \"" + from + "\"");
+            if (from != "any" && tr.from < 0) throw ContentError(at + ".from names no state: \"" + from + "\"");
             std::string to = asset::StringOr(t, "to", "", at);
             tr.to = c->FindState(to);
-            if (tr.to < 0) throw AssetError(at + ".to names no state: \"" + to + "\"");
+            if (tr.to < 0) throw ContentError(at + ".to names no state: \"" + to + "\"");
             tr.parameter = asset::StringOr(t, "parameter", "Equals", at);
             auto eq = t.find("equals");
-            if (eq == t.end() || !eq->is_number_integer()) throw AssetError(at + " needs an integer \"equals\"");
+            if (eq == t.end() || !eq->is_number_integer()) throw ContentError(at + " needs an integer \"equals\"");
             tr.equals = eq->get<int>();
             tr.fade = asset::NumberOr(t, "fade", 0.0f, at);
-            if (tr.fade < 0) throw AssetError(at + ".fade is negative");
+            if (tr.fade < 0) throw ContentError(at + ".fade is negative");
             if (!c->HasParameter(tr.parameter)) c->parameters.emplace_back(tr.parameter, 0);
             c->transitions.push_back(std::move(tr));
         }
@@ -103,7 +103,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromDocument(const nlohm
                                                                      const std::string& where) {
     try {
         return FromJson(j, where);
-    } catch (const AssetError& e) {
+    } catch (const ContentError& e) {
         Log::Error(Str(where, ": ", e.what()));
         return nullptr;
     }

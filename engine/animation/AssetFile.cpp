@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resource.h"
+#include "engine/scene/ContentFiles.h"
 
 namespace eng::asset {
 namespace {
@@ -25,34 +28,40 @@ bool DeclaresKind(const std::string& text, const std::string& kind) {
 }
 }  // namespace
 
-std::optional<nlohmann::json> LoadIfKind(const std::string& path, const std::string& kind) {
+std::shared_ptr<const nlohmann::json> LoadIfKind(const std::string& path, const std::string& kind) {
+    if (!ContentFiles::CheckPath(path).empty()) return nullptr;
     const std::string file = Resources::ResourceFile(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    if (!DeclaresKind(s, kind)) return std::nullopt;
-    auto j = Parse(s, file);
-    if (!j) return nlohmann::json();
-    auto declared = j->is_object() ? j->find("asset") : j->end();
-    if (!j->is_object() || declared == j->end() || *declared != kind) return std::nullopt;  // named deeper inside
+    std::shared_ptr<const nlohmann::json> j;
+    try {
+        j = ContentFiles::Read(file);
+    } catch (const ContentError& e) {
+        // Only the loader of the kind the broken file declares reports it.
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!DeclaresKind(text.str(), kind)) return nullptr;
+        Log::Error(Str(e.what(), "; fix the syntax at the place named"));
+        return std::make_shared<const nlohmann::json>();
+    }
+    if (!j || !j->is_object()) return nullptr;
+    auto declared = j->find("asset");
+    if (declared == j->end() || *declared != kind) return nullptr;
     return j;
 }
 
-std::optional<nlohmann::json> Parse(const std::string& text, const std::string& where) {
+std::shared_ptr<const nlohmann::json> Parse(const std::string& text, const std::string& where) {
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(Str(where, ": not valid JSON (", e.what(), "); fix the syntax at the place named"));
-        return std::nullopt;
+        return std::make_shared<const nlohmann::json>(ContentFiles::Parse(text, where));
+    } catch (const ContentError& e) {
+        Log::Error(Str(e.what(), "; fix the syntax at the place named"));
+        return nullptr;
     }
 }
 
 float Number(const nlohmann::json& j, const std::string& at) {
-    if (!j.is_number()) throw AssetError(at + " should be a number, not " + j.dump());
+    if (!j.is_number()) throw ContentError(at + " should be a number, not " + j.dump());
     float v = j.get<float>();
-    if (!std::isfinite(v)) throw AssetError(at + " is not a finite number");
+    if (!std::isfinite(v)) throw ContentError(at + " is not a finite number");
     return v;
 }
 
@@ -65,31 +74,31 @@ std::string StringOr(const nlohmann::json& object, const char* key, const std::s
                      const std::string& at) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_string()) throw AssetError(at + "." + key + " should be a string, not " + it->dump());
+    if (!it->is_string()) throw ContentError(at + "." + key + " should be a string, not " + it->dump());
     return it->get<std::string>();
 }
 
 bool BoolOr(const nlohmann::json& object, const char* key, bool fallback, const std::string& at) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_boolean()) throw AssetError(at + "." + key + " should be true or false, not " + it->dump());
+    if (!it->is_boolean()) throw ContentError(at + "." + key + " should be true or false, not " + it->dump());
     return it->get<bool>();
 }
 
 glm::vec3 Vec3(const nlohmann::json& j, const std::string& at) {
-    if (!j.is_array() || j.size() != 3) throw AssetError(at + " should be [x, y, z], not " + j.dump());
+    if (!j.is_array() || j.size() != 3) throw ContentError(at + " should be [x, y, z], not " + j.dump());
     return {Number(j[0], at + "[0]"), Number(j[1], at + "[1]"), Number(j[2], at + "[2]")};
 }
 
 std::vector<Vec3Key> Keys(const nlohmann::json& j, const std::string& at) {
-    if (!j.is_array()) throw AssetError(at + " should be a list of [time, x, y, z] keys");
+    if (!j.is_array()) throw ContentError(at + " should be a list of [time, x, y, z] keys");
     std::vector<Vec3Key> keys;
     for (size_t i = 0; i < j.size(); ++i) {
         std::string here = at + "[" + std::to_string(i) + "]";
         const auto& k = j[i];
-        if (!k.is_array() || k.size() != 4) throw AssetError(here + " should be [time, x, y, z], not " + k.dump());
+        if (!k.is_array() || k.size() != 4) throw ContentError(here + " should be [time, x, y, z], not " + k.dump());
         float t = Number(k[0], here + "[0]");
-        if (t < 0) throw AssetError(here + " has a negative time");
+        if (t < 0) throw ContentError(here + " has a negative time");
         keys.push_back({t, {Number(k[1], here + "[1]"), Number(k[2], here + "[2]"), Number(k[3], here + "[3]")}});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Vec3Key& a, const Vec3Key& b) { return a.time < b.time; });
@@ -97,13 +106,13 @@ std::vector<Vec3Key> Keys(const nlohmann::json& j, const std::string& at) {
 }
 
 void OnlyKeys(const nlohmann::json& object, std::initializer_list<const char*> allowed, const std::string& at) {
-    if (!object.is_object()) throw AssetError(at + " should be an object, not " + object.dump());
+    if (!object.is_object()) throw ContentError(at + " should be an object, not " + object.dump());
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; });
         if (!known) {
             std::string list;
             for (const char* k : allowed) list += (list.empty() ? "" : ", ") + std::string(k);
-            throw AssetError(at + " has an unknown field \"" + it.key() + "\" (known: " + list + ")");
+            throw ContentError(at + " has an unknown field \"" + it.key() + "\" (known: " + list + ")");
         }
     }
 }

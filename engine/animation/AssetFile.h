@@ -1,24 +1,20 @@
 // Reading the engine's JSON asset files (controllers, clips, timelines): each file names its kind in
-// a top-level "asset" field, so several loaders can share the resources folder. Comments are
-// allowed. Helpers for the small arrays the formats use ([x, y, z], [t, x, y, z]) throw
-// AssetError with a readable path to the bad value; the loaders turn it into one log line.
+// a top-level "asset" field, so several loaders can share the resources folder. Files are read
+// through the content files' cache and path rule (ContentFiles), comments allowed. Helpers for the
+// small arrays the formats use ([x, y, z], [t, x, y, z]) throw ContentError with a readable path
+// to the bad value; the loaders turn it into one log line.
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/ContentError.h"
 
 namespace eng {
-
-class AssetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Vec3Key {
     float time = 0;
@@ -27,12 +23,12 @@ struct Vec3Key {
 
 namespace asset {
 
-// The parsed file of resource `path` when it exists and its top-level "asset" is `kind`; nullopt when
-// it is some other file. A file that declares the kind but does not parse is logged and gives a
-// null document.
-std::optional<nlohmann::json> LoadIfKind(const std::string& path, const std::string& kind);
-// Parses with comments allowed; on failure logs "<where>: <what> (<hint>)" and returns nullopt.
-std::optional<nlohmann::json> Parse(const std::string& text, const std::string& where);
+// The parsed file of resource `path` when it exists and its top-level "asset" is `kind`; null when
+// it is some other file or the path breaks the content path rule. A file that declares the kind
+// but does not parse is logged and gives a null document.
+std::shared_ptr<const nlohmann::json> LoadIfKind(const std::string& path, const std::string& kind);
+// Parses with comments allowed; on failure logs "<where>: <what>" and returns null.
+std::shared_ptr<const nlohmann::json> Parse(const std::string& text, const std::string& where);
 
 float Number(const nlohmann::json& j, const std::string& at);
 float NumberOr(const nlohmann::json& object, const char* key, float fallback, const std::string& at);

@@ -1,6 +1,7 @@
 #include "engine/driver/StateDump.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

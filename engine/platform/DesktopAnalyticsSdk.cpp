@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopAnalyticsSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceCalls.h"
 

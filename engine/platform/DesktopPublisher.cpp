@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopPublisher.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceCalls.h"
 

@@ -1,5 +1,7 @@
 #include "engine/platform/ServiceParams.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 ServiceParams& ServiceParams::Set(std::string key, ServiceParamValue value) {

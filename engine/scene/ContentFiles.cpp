@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ContentError.h"
 
@@ -23,17 +25,20 @@ std::shared_ptr<const ContentFiles::Json> ContentFiles::Read(const std::string& 
     if (!in) return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    Json parsed;
-    try {
-        parsed = Json::parse(text.str(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-        throw ContentError(Str(file, ": bad JSON: ", what));
-    }
+    Json parsed = Parse(text.str(), file);
     auto shared = std::make_shared<const Json>(std::move(parsed));
     cache.emplace(file, shared);
     return shared;
+}
+
+ContentFiles::Json ContentFiles::Parse(const std::string& text, const std::string& where) {
+    try {
+        return Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        throw ContentError(Str(where, ": not valid JSON: ", what));
+    }
 }
 
 bool ContentFiles::Exists(const std::string& file) {

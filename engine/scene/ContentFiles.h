@@ -1,13 +1,13 @@
 // Content files as parsed JSON (comments allowed), cached by file path so a level built twice is
-// parsed once. Also the rule every path taken from content obeys: it stays inside the content
-// folder. Limits: the cache is never refreshed from disk until ClearCache.
+// parsed once: scenes, prefabs, levels and the animation and timeline assets alike. Also the rule every path taken from
+// content obeys: it stays inside the content folder. Limits: the cache is never refreshed from disk until ClearCache.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -17,6 +17,8 @@ public:
 
     // The parsed file, or null when it does not exist. Throws ContentError on bad JSON.
     static std::shared_ptr<const Json> Read(const std::string& file);
+    // Parses text with comments allowed; throws ContentError "<where>: not valid JSON: <what>".
+    static Json Parse(const std::string& text, const std::string& where);
     static bool Exists(const std::string& file);
     static void ClearCache();
 

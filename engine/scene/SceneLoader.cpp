@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -268,3 +268,15 @@ TEST(AnimatorAssets, BadFilesGiveOneLineNamingTheFileAndTheFault) {
     EXPECT_FALSE(Resources::Load<AnimatorController>("Levels/Inline"));
     EXPECT_EQ(Log::Count(LogLevel::Error), 1u) << "only the resource layer's not-found line: the file is not ours";
 }
+
+TEST(AnimatorAssets, APathOutsideTheContentFolderLoadsNothing) {
+    Fixture f;
+    ASSERT_TRUE(Resources::Load<AnimatorController>("Controllers/Rig_Test"));
+    const char* outside[] = {"../resources/Controllers/Rig_Test", "Controllers/./Rig_Test", "/Controllers/Rig_Test",
+                             "Controllers\\Rig_Test"};
+    for (const char* path : outside) {
+        Log::Clear();
+        EXPECT_FALSE(Resources::Load<AnimatorController>(path)) << path;
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1u) << path;
+    }
+}

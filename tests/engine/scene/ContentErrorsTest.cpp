@@ -14,7 +14,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"Broken/BadJson", "BadJson.json: bad JSON", "line 2"},
+    {"Broken/BadJson", "BadJson.json: not valid JSON", "line 2"},
     {"Broken/UnknownClass", "UnknownClass.json: children[1]/components[0].type",
      "unknown class \"RainPrankControler\""},
     {"Broken/NotAComponent", "NotAComponent.json: components[0].type",

@@ -1,5 +1,6 @@
 // The game scene's start-up, played through the harness on a small scene of the objects it touches.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
