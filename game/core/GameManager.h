@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/ActivateTheBossCharacter.h"
 #include "game/core/BossHoldingObjects.h"
+#include "game/core/GameDataFields.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/services/AdPopupView.h"
 #include "game/progression/CoinEffect_Midpath.h"
@@ -90,28 +91,10 @@ public:
     std::vector<int> NeededNumbers;
     int GotFlyingNumber = 0;
 
-    // ---- progress: the save's fields, all but PA_WearingOrnaments (GameData copies them by name) ----
-    int32_t Sound = 0, Haptics = 0;
-    float BarPercentage = 0, PromotionFillValue = 0;
-    IntArray UnlockedCharacters, PADesk_Unlocked, BossCabin_Unlocked, Reception_Unlocked, MeetingRoom_Unlocked,
-        Sports_Unlocked, OfficeWall_Unlocked, UnlockedBossArray, UnlockedHairArray, UnlockedOrnamentArray,
-        UnlockedPetsArray, StoryLockUnlockStatus, StoryUnlockAnim, StoryFillBarStatus, StoryFillRewardStatus_1,
-        StoryFillRewardStatus_2, StoryFillRewardStatus_3, StoryFillRewardStatus_4, StoryFillRewardStatus_5,
-        MobilePhoneAppsUnlocked, MobilePhoneAppsDataStore, MobilePhoneAvailableMessages, EmailsPhoneReadDataStore,
-        ExtraArray_1, ExtraArray_2, ExtraArray_3, ExtraArray_4, ExtraArray_5;
-    int32_t CurrentLevel = 0, PrankCurrentLevel = 0, TotalLevelsPlayed = 0, TotalPrankLevelsPlayed = 0,
-            ItemsPurchased = 0, CharacterSelected = 0, BossSelectedIndex = 0, GameCoins = 0, UpgradeLevel = 0,
-            PaDesk_Selected = 0, BossCabin_Selected = 0, Reception_Selected = 0, MeetingRoom_Selected = 0,
-            Sports_Selected = 0, OfficeWall_Selected = 0, DressUnlokcedCount = 0, DressUnlokPercentage = 0,
-            DogSelected = 0, SalaryRange = 0, TriviaLevelBarCount = 0, BossesUnlockedCount = 0, HairStylesUnlocked = 0,
-            OrnamentsUnlocked = 0, PetsUnlocked = 0, ChooseFillingIndex = 0, Main_UnlockedPercentage = 0,
-            FillingPercentagevalue = 0, HairSelected = 0, OrnamentSelected = 0, PlayerPromotionIndex = 0,
-            RequiredOutfitIndex = 0, TriviaLevelsCompleted = 0, StoryLevelPlayingIndex = 0, StoryLockAnimIndex = 0,
-            AnglePAFillValue = 0, SavagePAFillValue = 0, MobilePhoneCarryMessageIndex = 0, ExtraInteger_1 = 0,
-            ExtraInteger_2 = 0, ExtraInteger_3 = 0, ExtraInteger_4 = 0, ExtraInteger_5 = 0;
-    bool ShowDirectStory = false, AngleRingEquiped = false, DevilHornsEquiped = false, AngleRingUnlocked = false,
-         DevilHornsUnlocked = false, MidPathCompleted = false;
-    std::string PlayerName = "Sophia";
+    // ---- progress: the save's fields, all but PA_WearingOrnaments (GameDataFields.h) ----
+    GAME_PROGRESS_MEMBERS
+    // The name shown before the save is read.
+    GameManager() { PlayerName = "Sophia"; }
 
     ObjectRef LevelReff;
     ObjectRef UpgradeCamReff;

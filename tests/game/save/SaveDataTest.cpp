@@ -7,10 +7,13 @@
 
 #include <sys/resource.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/NrbfReader.h"
 #include "engine/store/NrbfWriter.h"
 #include "engine/store/SafeFile.h"
 #include "engine/store/Settings.h"
+#include "game/core/GameManager.h"
 #include "tests/engine/store/StoreTestKit.h"
 #include "tests/game/save/SaveTestKit.h"
 
@@ -175,6 +178,34 @@ TEST(SaveData, WhatIsSavedComesBackAll81Values) {
     const eng::NrbfReadResult raw = eng::ReadNrbf(SaveBytes());
     ASSERT_TRUE(raw) << raw.Describe();
     EXPECT_FALSE(raw.record->Find("PA_WearingOrnaments")->int32s);
+    EXPECT_EQ(storetest::WarningsAndErrors(), 0u);
+}
+
+// Through the game's own holder: every field GameManager holds is written and read back, so a field
+// the manager held but the save missed (or the other way round) fails here by name.
+TEST(SaveData, EveryFieldOfTheManagerSurvivesItsSaveAndLoad) {
+    storetest::TempDataDir dir;
+    eng::Engine engine;
+    const auto manager = [](const char* name) {
+        eng::GameObject* holder = eng::GameObject::Create(name);
+        holder->SetActive(false);  // no creation step: the test loads and saves by hand
+        return holder->AddComponent<GameManager>();
+    };
+    GameManager* played = manager("Played");
+    const GameData changed = Played();
+    changed.CopyTo(*played);
+    played->SaveGameData();
+
+    GameManager* next = manager("Next");
+    next->LoadData();
+    int fields = 0;
+    GameData::ForEachField<false>(
+        [&](const char* name, const auto& loaded, const auto& want) {
+            EXPECT_EQ(loaded, want) << name << " did not come back";
+            ++fields;
+        },
+        *next, changed);
+    EXPECT_EQ(fields, GameData::kMemberCount - 1);
     EXPECT_EQ(storetest::WarningsAndErrors(), 0u);
 }
 
