@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 
-namespace {
-eng::GameObject* Marker(const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index) {
+eng::GameObject* MarkerAt(const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index) {
     if (index >= 0 && index < static_cast<int>(AllPositions.size()) && AllPositions[index]) {
         return AllPositions[index].Get();
     }
@@ -12,10 +11,9 @@ eng::GameObject* Marker(const std::vector<eng::Ref<eng::GameObject>>& AllPositio
                                " set); the object stays where it is"));
     return nullptr;
 }
-}  // namespace
 
 void SetPosRotation(eng::GameObject* target, const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index) {
-    eng::GameObject* marker = Marker(AllPositions, index);
+    eng::GameObject* marker = MarkerAt(AllPositions, index);
     if (!target || !marker) return;
     target->SetPosition(marker->Position());
     target->SetEuler(marker->Euler());
@@ -23,7 +21,7 @@ void SetPosRotation(eng::GameObject* target, const std::vector<eng::Ref<eng::Gam
 
 void GlidePosRotation(eng::GameObject* target, const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index,
                       float seconds) {
-    eng::GameObject* marker = Marker(AllPositions, index);
+    eng::GameObject* marker = MarkerAt(AllPositions, index);
     if (!target || !marker) return;
     eng::Tween::MoveTo(target, marker->Position(), seconds).SetEase(eng::Ease::Linear);
     eng::Tween::RotateTo(target, marker->Euler(), seconds).SetEase(eng::Ease::Linear);

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 
+// Marker `index`, or null after one warning naming it.
+eng::GameObject* MarkerAt(const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index);
 void SetPosRotation(eng::GameObject* target, const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index);
 void GlidePosRotation(eng::GameObject* target, const std::vector<eng::Ref<eng::GameObject>>& AllPositions, int index,
                       float seconds);

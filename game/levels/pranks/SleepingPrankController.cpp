@@ -1,6 +1,5 @@
 #include "game/levels/pranks/SleepingPrankController.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
@@ -8,21 +7,11 @@
 #include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
-#include "game/core/SetPosRotation.h"
-#include "game/levels/pranks/PrankFrame.h"
 
 eng::Ref<SleepingPrankController> SleepingPrankController::Instance;
 
 namespace {
 const bool kReset = eng::Statics::OnReset([] { SleepingPrankController::Instance = nullptr; });
-
-void Show(const SleepingPrankController::ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetEquals(const eng::Ref<eng::Animator>& animator, int value) {
-    if (animator) animator->SetInteger("Equals", value);
-}
 
 // A held prop of the player, or null when the rig has no prop holder.
 eng::Ref<eng::GameObject> PlayerProp(const GameManager& gm, eng::Ref<eng::GameObject> PlayerHoldingObjects::*prop) {
@@ -37,12 +26,13 @@ eng::Ref<eng::GameObject> PlayerProp(const GameManager& gm, eng::Ref<eng::GameOb
 void SleepingPrankController::Awake() { Instance = this; }
 
 void SleepingPrankController::Start() {
-    PrankFrame::BeginPrankLevel("Controllers/Zoda_Sleep", "Controllers/Boss_Sleep", true, true, true);
+    PrankLevel::Start();
+    BeginPrankLevel("Controllers/Zoda_Sleep", "Controllers/Boss_Sleep");
     ShowTapToStart();
 }
 
 void SleepingPrankController::ShowTapToStart() {
-    PrankFrame::ShowTapToStart();
+    ShowTapToStartButton();
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     SetPosRotation(gm->PlayerParentReff, 3);
@@ -52,47 +42,16 @@ void SleepingPrankController::ShowTapToStart() {
 
 void SleepingPrankController::StartLevel() {
     StartSequence(GameView());
-    if (GameManager::Instance) Show(GameManager::Instance->BossPhone, false);
-    PrankFrame::PushAnalyticsData();
-}
-
-void SleepingPrankController::SetPosRotation(const ObjectRef& Target, int Index) {
-    ::SetPosRotation(Target.Get(), AllPositions, Index);
-}
-
-void SleepingPrankController::Glide(const ObjectRef& Target, int Index, float seconds) {
-    ::GlidePosRotation(Target.Get(), AllPositions, Index, seconds);
+    if (GameManager::Instance) Hide(GameManager::Instance->BossPhone);
+    PushAnalyticsData();
 }
 
 // ---- answers ----
 
-void SleepingPrankController::HideAllOptions(ObjectRef OtherButton) {
-    StartSequence(PrankFrame::HideAllOptions(std::move(OtherButton), OptionsArray, {Message_1, Message_2}));
-}
-
-void SleepingPrankController::AddHornBtnClick(ObjectRef OtherButton) {
-    HideAllOptions(std::move(OtherButton));
-    StartSequence(ShowAddHorn());
-    PrankFrame::ButtonSound();
-}
-
-void SleepingPrankController::AddLeafBtnClick(ObjectRef OtherButton) {
-    HideAllOptions(std::move(OtherButton));
-    StartSequence(ShowAddLeaf());
-    PrankFrame::ButtonSound();
-}
-
-void SleepingPrankController::GiveShockRemoteBtnClick(ObjectRef OtherButton) {
-    HideAllOptions(std::move(OtherButton));
-    StartSequence(ShockNow());
-    PrankFrame::ButtonSound();
-}
-
-void SleepingPrankController::GivePunchBtnClick(ObjectRef OtherButton) {
-    HideAllOptions(std::move(OtherButton));
-    StartSequence(punchNow());
-    PrankFrame::ButtonSound();
-}
+void SleepingPrankController::AddHornBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowAddHorn()); }
+void SleepingPrankController::AddLeafBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowAddLeaf()); }
+void SleepingPrankController::GiveShockRemoteBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShockNow()); }
+void SleepingPrankController::GivePunchBtnClick(ObjectRef OtherButton) { Answer(OtherButton, punchNow()); }
 
 void SleepingPrankController::TweenComp() {
     eng::Tween::MoveLocalTo(BoxingGlove, eng::Axis::Y, 0.7f, 5.0f).SetEase(eng::Ease::Linear);
@@ -101,13 +60,12 @@ void SleepingPrankController::TweenComp() {
 // ---- sequences ----
 
 eng::Task SleepingPrankController::GameView() {
-    PrankFrame::BeginPlay();
-    if (GameManager::Instance) {
-        for (const ObjectRef& object : GameManager::Instance->BossTableObjectsHide) Show(object, false);
-    }
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    BeginPlay();
+    HideAll(gm->BossTableObjectsHide);
     co_await eng::Wait(2.0);
-    if (GameManager::Instance) Glide(GameManager::Instance->CameraReff, 6, 0.4f);
-    PrankFrame::OpenStage(OptionsArray, 0, Message_1);
+    Glide(gm->CameraReff, 6, 0.4f);
+    OpenStage(0);
 }
 
 eng::Task SleepingPrankController::ShowAddHorn() { return StageOnePrank(true, 1.0); }
@@ -115,70 +73,64 @@ eng::Task SleepingPrankController::ShowAddHorn() { return StageOnePrank(true, 1.
 eng::Task SleepingPrankController::ShowAddLeaf() { return StageOnePrank(false, 1.5); }
 
 eng::Task SleepingPrankController::StageOnePrank(bool horn, double reactionWait) {
-    if (!GameManager::Instance) co_return;
-    GameManager& gm = *GameManager::Instance;
-    const ObjectRef prop = PlayerProp(gm, horn ? &PlayerHoldingObjects::AirHorn : &PlayerHoldingObjects::Leaf);
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    const ObjectRef prop = PlayerProp(*gm, horn ? &PlayerHoldingObjects::AirHorn : &PlayerHoldingObjects::Leaf);
     co_await eng::Wait(1.0);
-    Glide(gm.CameraReff, 8, 0.2f);
-    SetEquals(gm.PlayerAnimReff, 5);
-    Glide(gm.PlayerParentReff, 7, 0.2f);
-    Show(prop, true);
+    Glide(gm->CameraReff, 8, 0.2f);
+    SetEquals(gm->PlayerAnimReff, 5);
+    Glide(gm->PlayerParentReff, 7, 0.2f);
+    Show(prop);
     co_await eng::Wait(reactionWait);
-    SetEquals(gm.BossAnimReff, 3);
-    Glide(gm.PlayerParentReff, 13, 0.2f);
+    SetEquals(gm->BossAnimReff, 3);
+    Glide(gm->PlayerParentReff, 13, 0.2f);
     co_await eng::Wait(3.0);
-    Show(prop, false);
-    Glide(gm.CameraReff, 9, 0.2f);
-    PrankFrame::OpenStage(OptionsArray, 1, Message_2);
+    Hide(prop);
+    Glide(gm->CameraReff, 9, 0.2f);
+    OpenStage(1);
 }
 
 eng::Task SleepingPrankController::ShockNow() {
-    if (!GameManager::Instance) co_return;
-    GameManager& gm = *GameManager::Instance;
-    const ObjectRef heldWire = PlayerProp(gm, &PlayerHoldingObjects::Wire);
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    const ObjectRef heldWire = PlayerProp(*gm, &PlayerHoldingObjects::Wire);
     co_await eng::Wait(1.5);
-    SetEquals(gm.PlayerAnimReff, 6);
-    Show(heldWire, true);
-    SetPosRotation(gm.PlayerParentReff, 10);
+    SetEquals(gm->PlayerAnimReff, 6);
+    Show(heldWire);
+    SetPosRotation(gm->PlayerParentReff, 10);
     co_await eng::Wait(1.0);
-    Show(heldWire, false);
-    Show(Wire, true);
+    Hide(heldWire);
+    Show(Wire);
     co_await eng::Wait(0.5);
-    SetPosRotation(gm.CameraReff, 11);
-    SetEquals(gm.BossAnimReff, 4);
-    Show(BookClosed, false);
-    Show(BookOpened, true);
+    SetPosRotation(gm->CameraReff, 11);
+    SetEquals(gm->BossAnimReff, 4);
+    Hide(BookClosed);
+    Show(BookOpened);
     co_await eng::Wait(0.5);
-    SetPosRotation(gm.CameraReff, 14);
-    if (gm.BossHoldings) Show(gm.BossHoldings->ElectricShock, true);
+    SetPosRotation(gm->CameraReff, 14);
+    if (gm->BossHoldings) Show(gm->BossHoldings->ElectricShock);
     co_await eng::Wait(2.0);
-    PrankFrame::Win();
+    Win();
 }
 
 eng::Task SleepingPrankController::punchNow() {
-    if (!GameManager::Instance) co_return;
-    GameManager& gm = *GameManager::Instance;
+    const eng::Ref<GameManager> gm = GameManager::Instance;
     co_await eng::Wait(1.5);
-    SetEquals(gm.PlayerAnimReff, 6);
-    SetPosRotation(gm.PlayerParentReff, 10);
+    SetEquals(gm->PlayerAnimReff, 6);
+    SetPosRotation(gm->PlayerParentReff, 10);
     co_await eng::Wait(2.0);
-    SetPosRotation(gm.CameraReff, 11);
+    SetPosRotation(gm->CameraReff, 11);
     co_await eng::Wait(0.5);
-    SetEquals(gm.BossAnimReff, 5);
-    Show(BookClosed, false);
-    Show(BookOpened, true);
-    Show(BoxingGlove, true);
+    SetEquals(gm->BossAnimReff, 5);
+    Hide(BookClosed);
+    Show(BookOpened);
+    Show(BoxingGlove);
     eng::Tween::MoveLocalTo(BoxingGlove, eng::Axis::Y, 1.2f, 1.0f)
         .SetEase(eng::Ease::OutBounce)
         .OnComplete(&Owner(), "TweenComp");
-    SetPosRotation(gm.CameraReff, 14);
+    SetPosRotation(gm->CameraReff, 14);
     co_await eng::Wait(2.0);
-    PrankFrame::Win();
+    Win();
 }
 
-ENG_REFLECT_IMPL(SleepingPrankController, eng::Behaviour,
-                 ENG_FIELDS(AllPositions, OptionsArray, BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2,
-                            CallButton, BossMainText),
+ENG_REFLECT_IMPL(SleepingPrankController, PrankLevel, ENG_FIELDS(BookClosed, BookOpened, Wire, BoxingGlove),
                  ENG_METHODS(ShowTapToStart, StartLevel, AddHornBtnClick, AddLeafBtnClick, GiveShockRemoteBtnClick,
-                             GivePunchBtnClick, HideAllOptions, TweenComp, GameView, ShowAddHorn, ShowAddLeaf, ShockNow,
-                             punchNow))
+                             GivePunchBtnClick, TweenComp, GameView, ShowAddHorn, ShowAddLeaf, ShockNow, punchNow))

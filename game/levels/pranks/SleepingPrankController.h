@@ -3,22 +3,13 @@
 // no checkpoint, every start begins at stage 1.
 #pragma once
 
-#include <vector>
+#include "game/levels/common/PrankLevel.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
-
-class SleepingPrankController : public eng::Behaviour {
+class SleepingPrankController : public PrankLevel {
 public:
-    using ObjectRef = eng::Ref<eng::GameObject>;
-
     static eng::Ref<SleepingPrankController> Instance;
 
-    std::vector<ObjectRef> AllPositions;
-    std::vector<ObjectRef> OptionsArray;
-    ObjectRef BookClosed, BookOpened, Wire, BoxingGlove, Message_1, Message_2;
-    ObjectRef CallButton, BossMainText;  // not read by this level
+    ObjectRef BookClosed, BookOpened, Wire, BoxingGlove;
 
     void Awake() override;
     void Start() override;
@@ -29,7 +20,6 @@ public:
     void AddLeafBtnClick(ObjectRef OtherButton);
     void GiveShockRemoteBtnClick(ObjectRef OtherButton);
     void GivePunchBtnClick(ObjectRef OtherButton);
-    void HideAllOptions(ObjectRef OtherButton);
     void TweenComp();
 
     eng::Task GameView();
@@ -41,8 +31,6 @@ public:
 private:
     // Stage 1 with the air horn (`horn`) or the leaf; `reactionWait` is the wait before the boss wakes.
     eng::Task StageOnePrank(bool horn, double reactionWait);
-    void SetPosRotation(const ObjectRef& Target, int Index);
-    void Glide(const ObjectRef& Target, int Index, float seconds);
 
     ENG_REFLECT(SleepingPrankController)
 };

@@ -3,21 +3,13 @@
 // answers only choose the boss's bubble; every path ends the same way.
 #pragma once
 
-#include <vector>
+#include "game/levels/common/LevelScript.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
-
-class IntroController : public eng::Behaviour {
+class IntroController : public LevelScript {
 public:
-    using ObjectRef = eng::Ref<eng::GameObject>;
-
     static eng::Ref<IntroController> Instance;
 
-    std::vector<ObjectRef> AllPositions;
-    std::vector<ObjectRef> OptionsArray;
-    std::vector<ObjectRef> BossSpeakTexts;
+    ObjectList BossSpeakTexts;
 
     void Awake() override;
     void Start() override;
@@ -36,8 +28,6 @@ private:
     void AnswerChosen(const ObjectRef& OtherButton);
     eng::Task HideBubbles();
     void ShowBubble(int index);
-    void SetPosRotation(const ObjectRef& Target, int Index);
-    void MoveToMarker(const ObjectRef& Target, int Index, float seconds);
 
     ENG_REFLECT(IntroController)
 };

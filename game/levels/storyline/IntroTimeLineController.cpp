@@ -28,14 +28,6 @@ const bool kReset = eng::Statics::OnReset([] { IntroTimeLineController::Instance
 
 constexpr const char* kGoAndWork = "go to your desk and start working.. NOW !";
 
-void Show(const IntroTimeLineController::ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetEquals(const eng::Ref<eng::Animator>& animator, int value) {
-    if (animator) animator->SetInteger("Equals", value);
-}
-
 // Characters, not bytes: UTF-8 continuation bytes are not counted.
 int CountCharacters(const std::string& text) {
     return static_cast<int>(
@@ -48,23 +40,24 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 void IntroTimeLineController::Awake() { Instance = this; }
 
 void IntroTimeLineController::Start() {
+    LevelScript::Start();
     GameManager* gm = GameManager::Instance.Get();
     if (gm) {
-        Show(gm->PlayerParentReff, false);
-        Show(gm->BossParentReff, false);
-        Show(gm->CameraReff, false);
+        Hide(gm->PlayerParentReff);
+        Hide(gm->BossParentReff);
+        Hide(gm->CameraReff);
     }
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
     if (gm) {
-        Show(gm->BossCabinBooksSelf, false);
-        Show(gm->EmployeeOfYear, true);
+        Hide(gm->BossCabinBooksSelf);
+        Show(gm->EmployeeOfYear);
     }
     if (PlayerNameText) PlayerNameText->SetText(gm ? gm->PlayerName : std::string());
     if (gm) gm->ShowFastForwardBtn();
     if (!IntroLevel) {
-        Show(Group0, false);
-        Show(Group1, true);
-        Show(AudioImage, false);
+        Hide(Group0);
+        Show(Group1);
+        Hide(AudioImage);
     }
 }
 
@@ -84,13 +77,13 @@ void IntroTimeLineController::Walk() {
     if (eng::Input::GetMouseButtonDown(0)) {
         MoveSpeed = 2.0f;
         SetEquals(PlayerAnimator, 2);
-        Show(HoldToRunObj, false);
+        Hide(HoldToRunObj);
         eng::Platform::Haptics().Play(eng::HapticKind::Light);
     }
     if (eng::Input::GetMouseButtonUp(0)) {
         MoveSpeed = 1.0f;
         SetEquals(PlayerAnimator, 1);
-        Show(HoldToRunObj, true);
+        Show(HoldToRunObj);
     }
     const float dt = eng::Time::DeltaTime();
     if (MoveIndex < static_cast<int32_t>(Waypoints.size())) {
@@ -124,70 +117,70 @@ void IntroTimeLineController::Walk() {
         }
     }
     if (MoveIndex >= static_cast<int32_t>(Waypoints.size())) {
-        Show(MiniGameObj, false);
-        Show(Group1, true);
-        Show(HoldToRunObj, false);
+        Hide(MiniGameObj);
+        Show(Group1);
+        Hide(HoldToRunObj);
     }
 }
 
 // ---- timeline signals ----
 
-void IntroTimeLineController::ShowThinkBubble() { Show(ThinkBubble, true); }
+void IntroTimeLineController::ShowThinkBubble() { Show(ThinkBubble); }
 
 void IntroTimeLineController::EndRunning() { StartSequence(StartMiniGame()); }
 
 eng::Task IntroTimeLineController::StartMiniGame() {
     if (changeAlpha::Instance) changeAlpha::Instance->FadeInStart();
     co_await eng::Wait(0.5);
-    Show(Group0, false);
-    Show(MiniGameObj, true);
+    Hide(Group0);
+    Show(MiniGameObj);
     GameManager* gm = GameManager::Instance.Get();
     if (gm && gm->DoorEntrance_1) gm->DoorEntrance_1->SetEuler({90.0f, 0.0f, -90.0f});
     if (gm && gm->DoorEntrance_2) gm->DoorEntrance_2->SetEuler({90.0f, 0.0f, 90.0f});
-    Show(HoldToRunObj, true);
+    Show(HoldToRunObj);
     if (gm) gm->GameNormalSpeed();
 }
 
 void IntroTimeLineController::ShowText_1() {
-    Show(AudioImage, false);
-    Show(BossSpeakText_1, true);
+    Hide(AudioImage);
+    Show(BossSpeakText_1);
     PlaySoundNow(0);
 }
 
-void IntroTimeLineController::ShowText_2() { Show(BossSpeakText_2, true); }
+void IntroTimeLineController::ShowText_2() { Show(BossSpeakText_2); }
 
 void IntroTimeLineController::ShowText_3() {
-    Show(BossSpeakText_3, true);
+    Show(BossSpeakText_3);
     PlaySoundNow(3);
 }
 
 void IntroTimeLineController::ShowText_4() {
-    Show(BossSpeakText_4, true);
+    Show(BossSpeakText_4);
     PlaySoundNow(6);
 }
 
 void IntroTimeLineController::ShowText_5() {
-    Show(BossSpeakText_5, true);
+    Show(BossSpeakText_5);
     PlaySoundNow(7);
 }
 
 void IntroTimeLineController::ShowOptions_1() {
     if (GameManager::Instance) GameManager::Instance->GameNormalSpeed();
-    if (!OptionsArray.empty()) Show(OptionsArray[0], true);
-    Show(BossSpeakText_1, false);
+    ShowPanel(0);
+    Hide(BossSpeakText_1);
 }
 
 void IntroTimeLineController::ShowOptions_2() {
-    if (OptionsArray.size() > 1) Show(OptionsArray[1], true);
-    Show(BossSpeakText_2, false);
+    ShowPanel(1);
+    Hide(BossSpeakText_2);
 }
 
 void IntroTimeLineController::ShowOptions_3() {
-    if (OptionsArray.size() > 2) Show(OptionsArray[2], true);
-    Show(BossSpeakText_3, false);
+    ShowPanel(2);
+    Hide(BossSpeakText_3);
 }
 
-void IntroTimeLineController::whatIsYourName() { Show(EnterNamePopup, true); }
+void IntroTimeLineController::whatIsYourName() { Show(EnterNamePopup); }
 
 void IntroTimeLineController::PlayNextLevel() {
     if (!IntroLevel) {
@@ -215,15 +208,15 @@ void IntroTimeLineController::Choose(ObjectRef OtherButton, std::vector<ObjectRe
                                      ObjectRef spoken, int clip, bool thenContinue) {
     OptionPulse::HideAllOptions(OtherButton, OptionsArray);
     StartSequence(Answer(std::move(hides), std::move(shows), std::move(spoken), clip, thenContinue));
-    if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
+    ButtonSound();
 }
 
 eng::Task IntroTimeLineController::Answer(std::vector<ObjectRef> hides, ObjectRef shows, ObjectRef spoken, int clip,
                                           bool thenContinue) {
-    for (const ObjectRef& group : hides) Show(group, false);
-    Show(shows, true);
+    HideAll(hides);
+    Show(shows);
     co_await eng::Wait(0.5);
-    Show(spoken, true);
+    Show(spoken);
     if (clip >= 0) PlaySoundNow(clip);
     if (!thenContinue) co_return;
     co_await eng::Wait(2.5);
@@ -262,24 +255,23 @@ void IntroTimeLineController::ContinueBtnClick() {
         if (PlayerNameText && !PlayerNameText->GetText().empty()) gm->PlayerName = PlayerNameText->GetText();
         gm->SaveGameData();
     }
-    Show(EnterNamePopup, false);
+    Hide(EnterNamePopup);
     // Plain concatenation: the name is shown as text, never used as a format.
     if (GoAndWorkText) GoAndWorkText->SetText("Okay " + (gm ? gm->PlayerName : std::string()) + kGoAndWork);
-    Show(Group4, false);
-    Show(Group5, false);
-    Show(Group6, false);
-    Show(Group7, false);
-    Show(Group8, true);
+    Hide(Group4);
+    Hide(Group5);
+    Hide(Group6);
+    Hide(Group7);
+    Show(Group8);
 }
 
-ENG_REFLECT_IMPL(IntroTimeLineController, eng::Behaviour,
-                 ENG_FIELDS(OptionsArray, Group0, Group1, Group2, Group3, Group4, Group5, Group6, Group7, Group8,
-                            MiniGameObj, BossSpeakText_1, BossSpeakText_2, BossSpeakText_3, BossSpeakText_4,
-                            BossSpeakText_5, PaSpeakText_1_1, PaSpeakText_1_2, PaSpeakText_2_1, PaSpeakText_2_2,
-                            PaSpeakText_3_1, PaSpeakText_3_2, EnterNamePopup, ThinkBubble, AudioImage, PlayerAnimator,
-                            PlayerNameText, CalculateText, GoAndWorkText, PlayerObject, Waypoints, MoveSpeed, MoveIndex,
-                            CameraReff, FocusObj, HoldToRunObj, MainAudioSource, AudioClips_Level, IntroLevel, Dist,
-                            Numb),
+ENG_REFLECT_IMPL(IntroTimeLineController, LevelScript,
+                 ENG_FIELDS(Group0, Group1, Group2, Group3, Group4, Group5, Group6, Group7, Group8, MiniGameObj,
+                            BossSpeakText_1, BossSpeakText_2, BossSpeakText_3, BossSpeakText_4, BossSpeakText_5,
+                            PaSpeakText_1_1, PaSpeakText_1_2, PaSpeakText_2_1, PaSpeakText_2_2, PaSpeakText_3_1,
+                            PaSpeakText_3_2, EnterNamePopup, ThinkBubble, AudioImage, PlayerAnimator, PlayerNameText,
+                            CalculateText, GoAndWorkText, PlayerObject, Waypoints, MoveSpeed, MoveIndex, CameraReff,
+                            FocusObj, HoldToRunObj, MainAudioSource, AudioClips_Level, IntroLevel, Dist, Numb),
                  ENG_METHODS(ShowThinkBubble, EndRunning, ShowText_1, ShowText_2, ShowText_3, ShowText_4, ShowText_5,
                              ShowOptions_1, ShowOptions_2, ShowOptions_3, whatIsYourName, PlayNextLevel, PlaySoundNow,
                              IamSorry, Just2Mins, IHopeNot, PleaseDont, ProveYouWrong, YouAreRight, ContinueBtnClick))

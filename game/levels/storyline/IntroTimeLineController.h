@@ -9,20 +9,15 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundSource.h"
+#include "game/levels/common/LevelScript.h"
 
-class IntroTimeLineController : public eng::Behaviour {
+class IntroTimeLineController : public LevelScript {
 public:
-    using ObjectRef = eng::Ref<eng::GameObject>;
-
     static eng::Ref<IntroTimeLineController> Instance;
 
-    std::vector<ObjectRef> OptionsArray;
     ObjectRef Group0, Group1, Group2, Group3, Group4, Group5, Group6, Group7, Group8;
     ObjectRef MiniGameObj;
     ObjectRef BossSpeakText_1, BossSpeakText_2, BossSpeakText_3, BossSpeakText_4, BossSpeakText_5;
@@ -76,6 +71,8 @@ private:
     void Choose(ObjectRef OtherButton, std::vector<ObjectRef> hides, ObjectRef shows, ObjectRef spoken, int clip,
                 bool thenContinue);
     void Walk();
+    // The walk follows `Waypoints`; the level has no other markers.
+    std::vector<std::string> OptionalFields() const override { return {"AllPositions"}; }
 
     bool warnedWalk_ = false;  // a broken walk is logged once, not every frame
 
