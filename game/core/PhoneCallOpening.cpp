@@ -56,17 +56,17 @@ void PhoneCallOpening::LiftTheCall(eng::Component& level, const ObjectRef& CallB
 }
 
 eng::Task PhoneCallOpening::LiftTheCallNow(ObjectRef BossMainText, Waits waits) {
-    GameManager& gm = *GameManager::Instance;
-    eng::Ref<eng::GameObject> phoneObject = gm.PlayerHoldings ? gm.PlayerHoldings->PhoneObject : nullptr;
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    eng::Ref<eng::GameObject> phoneObject = gm->PlayerHoldings ? gm->PlayerHoldings->PhoneObject : nullptr;
     co_await eng::Wait(1.5);
-    SetActiveIfThere(gm.PhoneOnTable, false);
-    SetActiveIfThere(gm.PhoneVibrateAnim, true);
+    SetActiveIfThere(gm->PhoneOnTable, false);
+    SetActiveIfThere(gm->PhoneVibrateAnim, true);
     SetActiveIfThere(phoneObject, true);
     co_await eng::Wait(0.8);
     SetActiveIfThere(BossMainText, true);
     co_await eng::Wait(3.0);
-    SetActiveIfThere(gm.PhoneOnTable, true);
-    SetActiveIfThere(gm.PhoneVibrateAnim, false);
+    SetActiveIfThere(gm->PhoneOnTable, true);
+    SetActiveIfThere(gm->PhoneVibrateAnim, false);
     SetActiveIfThere(phoneObject, false);
     co_await eng::Wait(waits.afterReturn);
     if (waits.fade) {
@@ -74,5 +74,5 @@ eng::Task PhoneCallOpening::LiftTheCallNow(ObjectRef BossMainText, Waits waits) 
         co_await eng::Wait(waits.afterFade);
     }
     SetActiveIfThere(BossMainText, false);
-    SetActiveIfThere(gm.SkipButton, true);
+    SetActiveIfThere(gm->SkipButton, true);
 }

@@ -274,3 +274,23 @@ TEST(RainPrank, EveryBossValueShowsAClipWithACaptionAndFiveIsTheRunForCover) {
             << prop << " has no state for Equals 1";
     }
 }
+
+// The level's sequences hold the manager by reference that tests false once it is gone: a manager
+// destroyed during a wait ends the outcome at its next step with one line, and nothing else runs.
+TEST(RainPrank, AManagerDestroyedDuringTheOutcomeEndsItWithOneLogLine) {
+    PlayHarness game = PlayHarness::AtPosition(kPosition);
+    Begin(game);
+    game.Tap(kTapToStart);
+    Choose(game, kCandle);
+    game.Seconds(2.0);  // the candle is out; the camera's tilt is 2 s away
+    const size_t errorsBefore = game.LogLines(eng::LogLevel::Error).size();
+    eng::Destroy(&game.Manager().Owner());
+    game.Seconds(10.0);
+    const std::vector<std::string> errors = game.LogLines(eng::LogLevel::Error);
+    ASSERT_EQ(errors.size(), errorsBefore + 1) << game.LogText();
+    EXPECT_NE(errors.back().find("destroyed GameManager"), std::string::npos) << errors.back();
+    EXPECT_EQ(game.CountLogged("RainPrankController"), 1) << game.LogText();
+    EXPECT_FALSE(Level().WaterRain->ActiveSelf()) << "the steps after the wait did not run";
+    EXPECT_FALSE(game.IsShown(kStage2));
+    EXPECT_FALSE(LevelEnded());
+}
