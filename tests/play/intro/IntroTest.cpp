@@ -12,7 +12,10 @@
 #include "engine/platform/FakeAdverts.h"
 #include "game/core/GameManager.h"
 #include "game/levels/storyline/IntroController.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
+
+using namespace levelplay;
 
 namespace {
 constexpr int kPosition = 1;
@@ -21,14 +24,6 @@ constexpr const char* kAnswer2 = "OfficeIntro/Canvas/Answer2";
 constexpr const char* kGreeting = "OfficeIntro/Canvas/BossGreeting";
 constexpr const char* kCabinReply = "OfficeIntro/Canvas/BossCabinReply";
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-3f; }
-
-double Slack(const PlayHarness& game) { return 3 * game.FrameTime(); }
-
-double SecondsUntil(PlayHarness& game, double since, const std::function<bool()>& done, double timeout = 20.0) {
-    EXPECT_TRUE(game.RunUntil(done, timeout)) << "timed out\n" << game.LogText();
-    return game.GameTime() - since;
-}
 }  // namespace
 
 TEST(OfficeIntro, BothSecondAnswersMoveTheCounterOnAndReloadWithoutAResultPage) {

@@ -21,7 +21,10 @@
 #include "game/core/LevelCompletePage.h"
 #include "game/core/LevelController.h"
 #include "game/levels/pranks/RainPrankController.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
+
+using namespace levelplay;
 
 namespace {
 constexpr int kPosition = 13;
@@ -35,13 +38,6 @@ constexpr const char* kRod = "Stage2/Option2";
 constexpr const char* kReplay = "ResultPage/Panel/Screen/ReplayBtn";
 constexpr const char* kFastForward = "Canvas/FastForward";
 constexpr const char* kMessage2 = "RainPrank/Canvas/Message_2";
-
-// The level asset's start steps run in the frame after the game scene's. No interstitial stands
-// between a level end and its result here, so the end counts in the frame it is called.
-void Begin(PlayHarness& game) {
-    game.Adverts().SetInterstitialWillShow(false);
-    game.Step();
-}
 
 // The same level created again in the same run: the result page's replay reloads the scene.
 void Replay(PlayHarness& game) {
@@ -57,51 +53,11 @@ void Replay(PlayHarness& game) {
         << game.LogText();
 }
 
-bool LevelEnded() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
-
-// The tap reaches its handler a frame on, and the last wait ends on a frame: three frames of slack,
-// tight enough that a step 0.1 s off fails.
-double Slack(const PlayHarness& game) { return 3 * game.FrameTime(); }
-
 RainPrankController& Level() {
     EXPECT_TRUE(RainPrankController::Instance) << "no RainPrankController in the scene";
     return *RainPrankController::Instance;
 }
 
-// Taps `path` once it shows and returns the game time of the tap.
-double Choose(PlayHarness& game, const std::string& path) {
-    game.WaitUntilShown(path, 15.0);
-    const double at = game.GameTime();
-    game.Tap(path);
-    return at;
-}
-
-// Game seconds from `since` until `done` holds.
-double SecondsUntil(PlayHarness& game, double since, const std::function<bool()>& done, double timeout = 20.0) {
-    EXPECT_TRUE(game.RunUntil(done, timeout)) << "timed out\n" << game.LogText();
-    return game.GameTime() - since;
-}
-
-// Unscaled seconds (frames times the frame time) from now until `done` holds.
-double FrameSecondsUntil(PlayHarness& game, const std::function<bool()>& done, double timeout = 20.0) {
-    int frames = 0;
-    while (!done() && frames * game.FrameTime() < timeout) {
-        game.Step();
-        ++frames;
-    }
-    EXPECT_TRUE(done()) << "timed out";
-    return frames * game.FrameTime();
-}
-
-// The state an "Equals" value sends the animator to from any state, or null.
-const eng::AnimatorState* StateFor(const eng::AnimatorController& controller, int equals) {
-    for (const eng::AnimatorTransition& t : controller.transitions) {
-        if (t.from == -1 && t.parameter == "Equals" && t.equals == equals) return &controller.states[t.to];
-    }
-    return nullptr;
-}
-
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-3f; }
 }  // namespace
 
 TEST(RainPrank, EachChoiceLeadsOnWhenItShould) {

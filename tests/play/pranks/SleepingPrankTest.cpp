@@ -16,7 +16,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/levels/pranks/SleepingPrankController.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
+
+using namespace levelplay;
 
 namespace {
 constexpr int kPosition = 2;
@@ -31,28 +34,6 @@ constexpr const char* kShock = "Stage2/Option1";
 constexpr const char* kPunch = "Stage2/Option2";
 constexpr const char* kFastForward = "Canvas/FastForward";
 
-void Begin(PlayHarness& game) {
-    game.Adverts().SetInterstitialWillShow(false);
-    game.Step();
-}
-
-double Slack(const PlayHarness& game) { return 3 * game.FrameTime(); }
-
-double Choose(PlayHarness& game, const std::string& path) {
-    game.WaitUntilShown(path, 15.0);
-    const double at = game.GameTime();
-    game.Tap(path);
-    return at;
-}
-
-double SecondsUntil(PlayHarness& game, double since, const std::function<bool()>& done, double timeout = 20.0) {
-    EXPECT_TRUE(game.RunUntil(done, timeout)) << "timed out\n" << game.LogText();
-    return game.GameTime() - since;
-}
-
-bool LevelEnded() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
-
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-3f; }
 }  // namespace
 
 TEST(SleepingPrank, EveryPathIsWonAtItsTimes) {

@@ -21,7 +21,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/levels/storyline/IntroTimeLineController.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
+
+using namespace levelplay;
 
 namespace {
 constexpr const char* kHoldToRun = "IntroTimeLine/Canvas/HoldToRun";
@@ -34,18 +37,9 @@ constexpr const char* kGoAndWork = "go to your desk and start working.. NOW !";
 // The walk from the bus through three waypoints: 1.5 + 2 + the diagonal of (1.8, 0.8).
 const double kWalkLength = 3.5 + std::sqrt(1.8 * 1.8 + 0.8 * 0.8);
 
-double Slack(const PlayHarness& game) { return 3 * game.FrameTime(); }
-
 IntroTimeLineController& Level() {
     EXPECT_TRUE(IntroTimeLineController::Instance) << "no IntroTimeLineController in the scene";
     return *IntroTimeLineController::Instance;
-}
-
-// Game seconds from now until `path` shows.
-double SecondsUntilShown(PlayHarness& game, const std::string& path, double timeout = 20.0) {
-    const double from = game.GameTime();
-    EXPECT_TRUE(game.RunUntil([&] { return game.IsShown(path); }, timeout)) << path << "\n" << game.LogText();
-    return game.GameTime() - from;
 }
 
 // From the level's start through the walk and the first two exchanges to the name popup.
