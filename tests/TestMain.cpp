@@ -1,6 +1,5 @@
 // The main of every test program: the game's name and the source tree's content folder, given as
 // the app gives them, then GoogleTest.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameName.h"
@@ -9,6 +8,6 @@
 int main(int argc, char** argv) {
     eng::GameName::Set("deskday");
     eng::Resources::SetDefaultContentRoot(DESKDAY_SOURCE_DIR "/content");
-    testing::InitGoogleMock(&argc, argv);
+    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -159,6 +159,18 @@ void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
         case TypeKind::ObjectRef: ReadReference(type, j, out); return;
         case TypeKind::ResourceRef: ReadResource(type, j, out); return;
         case TypeKind::List: {
+            if (j.is_string() && type.element->kind == TypeKind::ObjectRef) {
+                ReadChildrenList(type, j.get<std::string>(), out);
+                return;
+            }
+            if (j.is_object() && type.element->kind == TypeKind::Record) {
+                // A list of one record may be written as the record alone.
+                out.items.resize(1);
+                steps_.push_back(Step{nullptr, 0});
+                Read(*type.element, j, out.items[0]);
+                steps_.pop_back();
+                return;
+            }
             if (!j.is_array()) Fail(Str("expected a list, found ", j.dump()));
             out.items.resize(j.size());
             for (size_t k = 0; k < j.size(); ++k) {
@@ -170,6 +182,32 @@ void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
         }
         case TypeKind::Record: ReadRecord(type, j, out); return;
         case TypeKind::Other: Fail(Str("a field of type ", type.name, " cannot be set from content"));
+    }
+}
+
+// "Markers/*": every child of Markers, in order, as if listed one by one.
+void FieldReader::ReadChildrenList(const TypeDesc& type, const std::string& text, FieldValue& out) {
+    if (text.size() < 3 || text.compare(text.size() - 2, 2, "/*") != 0)
+        Fail(Str("expected a list, or \"Parent/*\" for every child of Parent, found \"", text, "\""));
+    const std::string parent = text.substr(0, text.size() - 2);
+    const Target t = Resolve(parent);
+    std::vector<std::string> names;
+    if (t.plan) {
+        for (const auto& child : t.plan->children) names.push_back(child->name);
+    } else {
+        for (const auto& child : t.live->Children()) names.push_back(child->Name());
+    }
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(k), names[k]) !=
+            names.begin() + static_cast<std::ptrdiff_t>(k))
+            Fail(Str("\"", text, "\": two children of ", parent, " are named \"", names[k],
+                     "\"; give them different names or list them one by one"));
+    }
+    out.items.resize(names.size());
+    for (size_t k = 0; k < names.size(); ++k) {
+        steps_.push_back(Step{nullptr, k});
+        Read(*type.element, Json(parent + "/" + names[k]), out.items[k]);
+        steps_.pop_back();
     }
 }
 
@@ -325,7 +363,7 @@ void FieldReader::CheckComponentBinding(const ComponentPlan& c) {
 }
 
 // {"target": "Path", "method": "Class.Method" or "Method", "arg": value}: the argument's kind is
-// the method's own, so content never spells it out.
+// the method's own, so content never spells it out. In an asset the target defaults to its root.
 void FieldReader::ReadBindingShorthand(const RecordInfo& record, const Json& j, FieldValue& out) {
     BindingFields binding = BindingOf(record);
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -344,7 +382,10 @@ void FieldReader::ReadBindingShorthand(const RecordInfo& record, const Json& j, 
     };
     steps_.push_back(Step{&kTarget, 0});
     FieldValue& target = add(binding.target);
-    Read(*binding.target->type, j.contains("target") ? j["target"] : kNull, target);
+    // No target: the asset's root, where its level script sits.
+    static const Json kRoot = ".";
+    const bool inScene = raw_->origin->scope->container;
+    Read(*binding.target->type, j.contains("target") ? j["target"] : inScene ? kNull : kRoot, target);
     steps_.back().name = &kMethod;
     auto method = j.find("method");
     if (method == j.end() || !method->is_string()) Fail("expected a method name: \"Method\" or \"Class.Method\"");

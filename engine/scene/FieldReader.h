@@ -39,6 +39,7 @@ private:
 
     void Read(const TypeDesc& type, const Json& j, FieldValue& out);
     void ReadReference(const TypeDesc& type, const Json& j, FieldValue& out);
+    void ReadChildrenList(const TypeDesc& type, const std::string& text, FieldValue& out);
     void ReadResource(const TypeDesc& type, const Json& j, FieldValue& out);
     void ReadRecord(const TypeDesc& type, const Json& j, FieldValue& out);
     void CheckComponentBinding(const ComponentPlan& c);

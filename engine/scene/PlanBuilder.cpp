@@ -15,8 +15,8 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 7> kPropertyKeys = {"name",     "tag",      "layer", "active",
                                                            "position", "rotation", "scale"};
-constexpr std::array<std::string_view, 5> kLookKeys = {"shape", "colour", "texture", "label", "onClick"};
-constexpr std::array<std::string_view, 4> kNodeKeys = {"components", "children", "prefab", "overrides"};
+constexpr std::array<std::string_view, 6> kLookKeys = {"shape", "colour", "texture", "label", "text", "onClick"};
+constexpr std::array<std::string_view, 5> kNodeKeys = {"components", "children", "points", "prefab", "overrides"};
 
 template <size_t N>
 bool OneOf(const std::array<std::string_view, N>& keys, std::string_view key) {
@@ -96,7 +96,7 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* 
         if (!OneOf(kPropertyKeys, k) && !OneOf(kLookKeys, k) && !OneOf(kNodeKeys, k))
             FailAt(*file, where, k,
                    "unknown key; an object takes name, tag, layer, active, position, rotation, scale, shape, "
-                   "colour, texture, label, onClick, components, children, or prefab with overrides");
+                   "colour, texture, label, text, onClick, components, children, points, or prefab with overrides");
     }
     std::unique_ptr<ObjectPlan> node;
     auto prefab = j.find("prefab");
@@ -121,6 +121,7 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* 
                 Node((*kids)[i], file, JoinPlace(where, Indexed("children", i)), node.get(), here));
         }
     }
+    if (auto points = j.find("points"); points != j.end()) Points(*node, *points, file, where);
     Looks(*node, j, file, where, here);
     if (auto over = j.find("overrides"); over != j.end()) {
         if (prefab == j.end())
@@ -219,6 +220,7 @@ constexpr Look kLooks[] = {{"shape", "MeshRenderer", "Shape", true},
                            {"colour", "MeshRenderer", "Colour", false},
                            {"texture", "MeshRenderer", "Texture", false},
                            {"label", "WorldLabel", "Text", true},
+                           {"text", "Text", "Value", false},
                            {"onClick", "Button", "OnClick", false}};
 }  // namespace
 
@@ -268,6 +270,26 @@ void PlanBuilder::Looks(ObjectPlan& node, const Json& j, const std::string* file
         if (!origin) origin = Origin(file, where, scope);
         ComponentPlan& c = LookComponent(node, look, file, where);
         SetRaw(c, lookClasses_[look].field, *it, origin, kLooks[look].key);
+    }
+}
+
+// "points": [[x, y, z], [x, y, z, rx, ry, rz], ...] makes empty children "0", "1", ... at those
+// positions and Euler angles: marker lists need not be written object by object.
+void PlanBuilder::Points(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where) {
+    if (!j.is_array()) FailAt(*file, where, "points", "expected a list of [x, y, z] or [x, y, z, rx, ry, rz]");
+    for (size_t i = 0; i < j.size(); ++i) {
+        const Json& p = j[i];
+        const bool numbers =
+            p.is_array() && std::all_of(p.begin(), p.end(), [](const Json& e) { return e.is_number(); });
+        if (!numbers || (p.size() != 3 && p.size() != 6))
+            FailAt(*file, where, Indexed("points", i),
+                   Str("expected [x, y, z] or [x, y, z, rx, ry, rz], found ", p.dump()));
+        auto point = std::make_unique<ObjectPlan>();
+        point->name = std::to_string(i);
+        point->parent = &node;
+        point->position = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+        if (p.size() == 6) point->euler = {p[3].get<float>(), p[4].get<float>(), p[5].get<float>()};
+        node.children.push_back(std::move(point));
     }
 }
 

@@ -34,6 +34,7 @@ private:
     std::unique_ptr<ObjectPlan> Prefab(const Json& value, const std::string* file, const std::string& where);
     ComponentPlan Component(const Json& j, const std::string* file, const std::string& where, const ObjectPlan* scope);
     void Properties(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where);
+    void Points(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where);
     void Looks(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where,
                const ObjectPlan* scope);
     void Overrides(ObjectPlan& node, const Json& j, const std::string* file, const std::string& where,
@@ -54,7 +55,7 @@ private:
         const ClassInfo* cls = nullptr;
         const FieldInfo* field = nullptr;
     };
-    LookClass lookClasses_[5];
+    LookClass lookClasses_[6];
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/WorldLabel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 using namespace eng;
@@ -100,4 +101,28 @@ TEST(SceneLoader, ADynamicBindingHandsItsMethodTheEventsValue) {
     InvokeBindings(relay->OnPassed, *relay, "OnPassed", 7);
     EXPECT_TRUE(Log::Contains("takes object but the event carries 7")) << Log::Entries().front().text;
     EXPECT_EQ(quiz->Score, 4) << "the others still run";
+
+TEST(SceneLoader, ShortFormsMakeMarkersListsBindingsAndTexts) {
+    SceneFixture f;
+    GameObject* level = SceneLoader::Instantiate("Levels/ShortForms");
+    ASSERT_NE(level, nullptr) << (Log::Entries().empty() ? "" : Log::Entries().back().text);
+    GameObject* markers = level->Find("Markers");
+    ASSERT_EQ(markers->ChildCount(), 2);
+    EXPECT_EQ(markers->Child(0)->Name(), "0");
+    EXPECT_EQ(markers->Child(0)->LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(markers->Child(1)->Name(), "1");
+    EXPECT_EQ(markers->Child(1)->LocalPosition(), glm::vec3(4, 5, 6));
+    EXPECT_NEAR(markers->Child(1)->LocalEuler().y, 90.0f, 1e-3f);
+
+    const Quiz* quiz = level->GetComponent<Quiz>();
+    ASSERT_EQ(quiz->Panels.size(), 2u) << "\"Markers/*\" lists every child in order";
+    EXPECT_EQ(quiz->Panels[0].Get(), markers->Child(0));
+    EXPECT_EQ(quiz->Panels[1].Get(), markers->Child(1));
+
+    GameObject* go = level->Find("Go");
+    const auto& onClick = go->GetComponent<Button>()->OnClick;
+    ASSERT_EQ(onClick.size(), 1u);
+    EXPECT_EQ(onClick[0].Target.Get(), level) << "a binding without a target calls the asset's root";
+    EXPECT_EQ(onClick[0].Method, "AddScore");
+    EXPECT_EQ(go->GetComponent<Text>()->Value, "Go!");
 }
