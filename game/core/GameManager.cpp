@@ -1,7 +1,13 @@
 // GameManager's reflection table: the scene references content sets and the methods called by name.
 #include "game/core/GameManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "game/core/ActivateTheBossCharacter.h"
+#include "game/core/BossHoldingObjects.h"
+#include "game/core/PlayerHoldingObjects.h"
+#include "game/core/services/AdPopupView.h"
+#include "game/progression/CoinEffect_Midpath.h"
 
 ENG_REFLECT_IMPL(
     GameManager, eng::Behaviour,

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/ActivateTheBossCharacter.h"
-#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameDataFields.h"
-#include "game/core/PlayerHoldingObjects.h"
-#include "game/core/services/AdPopupView.h"
-#include "game/progression/CoinEffect_Midpath.h"
+
+namespace eng {
+class Animator;
+}
+class ActivateTheBossCharacter;
+class AdPopupView;
+class BossHoldingObjects;
+class CoinEffect_Midpath;
+class PlayerHoldingObjects;
 
 class GameManager : public eng::Behaviour {
 public:

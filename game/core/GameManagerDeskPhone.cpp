@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
 #include "game/core/services/MyAdsManager.h"

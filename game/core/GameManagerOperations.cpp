@@ -3,6 +3,7 @@
 // the trivia bar with its gift box and skip offer.
 #include "game/core/GameManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"

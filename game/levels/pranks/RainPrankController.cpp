@@ -1,5 +1,6 @@
 #include "game/levels/pranks/RainPrankController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tween.h"

@@ -14,6 +14,7 @@
 #include "game/core/GameCommonFeatures.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/UIManager.h"
 #include "game/core/services/MyAnalyticsManager.h"
 #include "tests/play/levelroad/RoadTestController.h"

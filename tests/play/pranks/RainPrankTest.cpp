@@ -17,6 +17,7 @@
 #include "engine/core/Resource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FakeAdverts.h"
+#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelCompletePage.h"
 #include "game/core/LevelController.h"

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FakeAdverts.h"

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/driver/StateDump.h"
 #include "engine/platform/FakePublisher.h"
 #include "engine/store/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SaveData.h"
 #include "tests/support/PlayHarness.h"
 
