@@ -129,8 +129,10 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::Save() const {
     try {
         nlohmann::json json = nlohmann::json::object();
-        for (const auto& [key, value] : values_) {
-            std::visit([&](const auto& v) { json[key] = v; }, value);
+        // Not a structured binding: clang 14 cannot capture one in the lambda.
+        for (const auto& entry : values_) {
+            const std::string& key = entry.first;
+            std::visit([&](const auto& v) { json[key] = v; }, entry.second);
         }
         const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
         SafeFile::Write(file_, text);
