@@ -14,10 +14,13 @@ struct Swipe {
     int sign = 0;
     ENG_RECORD(Swipe)
 };
+ENG_RECORD_IMPL(Swipe, ENG_FIELDS(from, sign))
+
 struct Other {
     int n = 0;
     ENG_RECORD(Other)
 };
+ENG_RECORD_IMPL(Other, ENG_FIELDS(n))
 
 namespace first {
 class Twin : public Behaviour {
@@ -26,11 +29,14 @@ public:
     void OnSwipe(Swipe s) { last = s; }
     ENG_REFLECT(Twin)
 };
+ENG_REFLECT_IMPL_NAMED(Twin, "first.Twin", eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnSwipe))
 }  // namespace first
 class Twin : public Behaviour {
 public:
     ENG_REFLECT(Twin)
 };
+ENG_REFLECT_IMPL(Twin, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+
 }  // namespace
 
 TEST(RecordArgs, AMethodTakingARecordGetsACopyOfTheValue) {

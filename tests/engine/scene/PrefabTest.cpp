@@ -101,6 +101,7 @@ TEST(SceneLoader, ADynamicBindingHandsItsMethodTheEventsValue) {
     InvokeBindings(relay->OnPassed, *relay, "OnPassed", 7);
     EXPECT_TRUE(Log::Contains("takes object but the event carries 7")) << Log::Entries().front().text;
     EXPECT_EQ(quiz->Score, 4) << "the others still run";
+}
 
 TEST(SceneLoader, ShortFormsMakeMarkersListsBindingsAndTexts) {
     SceneFixture f;

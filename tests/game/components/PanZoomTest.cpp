@@ -29,6 +29,7 @@ private:
         order.push_back(who);
     }
 };
+ENG_REFLECT_IMPL(PanRecorder, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(OnPanStart, OnPan, OnPanEnd))
 
 eng::EventBinding Dynamic(eng::GameObject& target, const char* method) {
     eng::EventBinding b;

@@ -65,6 +65,7 @@ public:
 
     ENG_REFLECT(PhaseOwner)
 };
+ENG_REFLECT_IMPL(PhaseOwner, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 
 struct Level : demo::DemoScene {
     PhaseOwner* owner = nullptr;

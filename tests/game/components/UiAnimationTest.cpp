@@ -34,6 +34,7 @@ public:
     void Entered(eng::Ref<eng::GameObject> other) { seen.push_back(other ? other->Name() : "(none)"); }
     ENG_REFLECT(EventRecorder)
 };
+ENG_REFLECT_IMPL(EventRecorder, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Entered))
 
 void Restart(eng::GameObject& o) {
     o.SetActive(false);

@@ -68,10 +68,10 @@ void PanZoom::OnEndDrag(const eng::PointerEvent& event) {
     Report(onPanZoomEndEvent, onPanZoomEndNativeEvent, "onPanZoomEndEvent", end);
 }
 
-}  // namespace MyUtility::MyUIComponents::PanZoom
-
 ENG_RECORD_IMPL(PanZoomData, ENG_FIELDS(initialPosition1, currentPosition1, deltaEditor, moveAxis, moveDir, dirSign,
                                         pointerEventData, initialPosition1World, currentPosition1World))
 
 ENG_REFLECT_IMPL_NAMED(PanZoom, "MyUtility.MyUIComponents.PanZoom", eng::Behaviour,
                        ENG_FIELDS(onPanZoomStarEvent, onPanZoomEvent, onPanZoomEndEvent), ENG_METHODS())
+
+}  // namespace MyUtility::MyUIComponents::PanZoom
