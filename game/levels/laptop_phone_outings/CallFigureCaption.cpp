@@ -1,8 +1,8 @@
 #include "game/levels/laptop_phone_outings/CallFigureCaption.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 #include "engine/fx/WorldLabel.h"
 
 void CallFigureCaption::LateUpdate() {

@@ -1,7 +1,7 @@
 #include "game/levels/laptop_phone_outings/ChattingInPhone.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
@@ -252,4 +252,11 @@ void ChattingInPhone::SHowLF() {
     SetShown(LC_Page, false);
 }
 
-ENG_REFLECT_IMPL(ChattingInPhone, eng::Behaviour, ENG_FIELDS(PhoneInteractionReff, ChattingParent, TypingText, LC_Page, LF_Page, MainTitle, MainTitleText, FriendNameTxt, OptionsArray, FriendMessages, MyMessages, FriendMessageText, ReplyMessageText, ReplyButtonText_1, ReplyButtonText_2, StageTable), ENG_METHODS(Init, FirstOptionClick_1, FirstOptionClick_2, FirstOptionClick_3, FirstOptionClick_4, FirstOptionClick_5, SecondOptionClick_1, SecondOptionClick_2, SecondOptionClick_3, SecondOptionClick_4, SecondOptionClick_5, HideAllOptions, NextButtonPressed, ContinueButtonPressed, RetryButtonPressed, ShowLC, SHowLF))
+ENG_REFLECT_IMPL(ChattingInPhone, eng::Behaviour,
+                 ENG_FIELDS(PhoneInteractionReff, ChattingParent, TypingText, LC_Page, LF_Page, MainTitle,
+                            MainTitleText, FriendNameTxt, OptionsArray, FriendMessages, MyMessages, FriendMessageText,
+                            ReplyMessageText, ReplyButtonText_1, ReplyButtonText_2, StageTable),
+                 ENG_METHODS(Init, FirstOptionClick_1, FirstOptionClick_2, FirstOptionClick_3, FirstOptionClick_4,
+                             FirstOptionClick_5, SecondOptionClick_1, SecondOptionClick_2, SecondOptionClick_3,
+                             SecondOptionClick_4, SecondOptionClick_5, HideAllOptions, NextButtonPressed,
+                             ContinueButtonPressed, RetryButtonPressed, ShowLC, SHowLF))

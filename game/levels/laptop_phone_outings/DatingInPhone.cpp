@@ -1,8 +1,8 @@
 #include "game/levels/laptop_phone_outings/DatingInPhone.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/laptop_phone_outings/PhoneInteractionScript.h"
 
@@ -69,4 +69,7 @@ void DatingInPhone::ShowAvatar() {
     }
 }
 
-ENG_REFLECT_IMPL(DatingInPhone, ChattingInPhone, ENG_FIELDS(DatingImages, DatingPicsMainParent, DatingPicsParent, FoundMatch, HelpHandImage, RejectButton, FriendIconsReff, FriendIconsPicReff), ENG_METHODS(AcceptButtonClicked, RejectButtonClicked, FoundMatchNow))
+ENG_REFLECT_IMPL(DatingInPhone, ChattingInPhone,
+                 ENG_FIELDS(DatingImages, DatingPicsMainParent, DatingPicsParent, FoundMatch, HelpHandImage,
+                            RejectButton, FriendIconsReff, FriendIconsPicReff),
+                 ENG_METHODS(AcceptButtonClicked, RejectButtonClicked, FoundMatchNow))

@@ -1,7 +1,7 @@
 #include "game/levels/laptop_phone_outings/EmailsInPhone.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -112,4 +112,9 @@ void EmailsInPhone::NextButtonPressed() { PhoneExit::CollectReward(kCash); }
 
 void EmailsInPhone::ContinueButtonPressed() { PhoneExit::Reload(); }
 
-ENG_REFLECT_IMPL(EmailsInPhone, eng::Behaviour, ENG_FIELDS(EmailsBarParent, EmailOpenDataParent, EmailPositionsData, JunkReplyParent, OptionsArray, LC_Page, LF_Page), ENG_METHODS(OpenEmailPage, openEmail, JunkBtnClick, ReplyBtnClick, FirstOptionClick_1, SecondOptionClick_1, sendEmail_Complete, sendEmail_False, HideAllOptions, NextButtonPressed, ContinueButtonPressed))
+ENG_REFLECT_IMPL(EmailsInPhone, eng::Behaviour,
+                 ENG_FIELDS(EmailsBarParent, EmailOpenDataParent, EmailPositionsData, JunkReplyParent, OptionsArray,
+                            LC_Page, LF_Page),
+                 ENG_METHODS(OpenEmailPage, openEmail, JunkBtnClick, ReplyBtnClick, FirstOptionClick_1,
+                             SecondOptionClick_1, sendEmail_Complete, sendEmail_False, HideAllOptions,
+                             NextButtonPressed, ContinueButtonPressed))

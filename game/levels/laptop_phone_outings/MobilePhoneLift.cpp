@@ -1,7 +1,7 @@
 #include "game/levels/laptop_phone_outings/MobilePhoneLift.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/levels/laptop_phone_outings/PhoneCallCamera.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 void PhoneCallCamera::LateUpdate() {
     auto* camera = Owner().GetComponent<eng::CameraComponent>();

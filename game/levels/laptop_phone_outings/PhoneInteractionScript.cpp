@@ -1,7 +1,7 @@
 #include "game/levels/laptop_phone_outings/PhoneInteractionScript.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
@@ -165,4 +165,9 @@ void PhoneInteractionScript::MobileBackBtnPressed() {
 
 void PhoneInteractionScript::BackButtonPressed() { PhoneExit::LeaveThePhone(); }
 
-ENG_REFLECT_IMPL(PhoneInteractionScript, eng::Behaviour, ENG_FIELDS(AllMenuButtons, PhoneMenuPage, PhoneChattingPage, PhoneDatingAppPage, PhoneVideoCallPage, EmailsPage, NoNotifications, CloseButton, HandTutorial, AllMessagesTextsReff, AllDatingTextsReff, AllVideoCallTextsReff), ENG_METHODS(OpenChattingMessages, OpenDatingApp, OpenVideoCalls, OpenEmailsPage, MobileBackBtnPressed, BackButtonPressed, ShowAlertImage, ActivateAlet, HideMobilePopups))
+ENG_REFLECT_IMPL(PhoneInteractionScript, eng::Behaviour,
+                 ENG_FIELDS(AllMenuButtons, PhoneMenuPage, PhoneChattingPage, PhoneDatingAppPage, PhoneVideoCallPage,
+                            EmailsPage, NoNotifications, CloseButton, HandTutorial, AllMessagesTextsReff,
+                            AllDatingTextsReff, AllVideoCallTextsReff),
+                 ENG_METHODS(OpenChattingMessages, OpenDatingApp, OpenVideoCalls, OpenEmailsPage, MobileBackBtnPressed,
+                             BackButtonPressed, ShowAlertImage, ActivateAlet, HideMobilePopups))

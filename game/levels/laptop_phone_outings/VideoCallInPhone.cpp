@@ -1,7 +1,7 @@
 #include "game/levels/laptop_phone_outings/VideoCallInPhone.h"
-#include "engine/core/Reflect.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/levels/laptop_phone_outings/PhoneInteractionScript.h"
 
 namespace {
@@ -55,4 +55,5 @@ void VideoCallInPhone::OnPanelOpened(int panel) { eng::Log::Info(eng::Str(panel,
 
 void VideoCallInPhone::AfterExchange(int) { CrossFade(AICharReff, "Idle"); }
 
-ENG_REFLECT_IMPL(VideoCallInPhone, ChattingInPhone, ENG_FIELDS(MainAudioSource, AICharacrters, AICharReff, PlayerCharacrter), ENG_METHODS())
+ENG_REFLECT_IMPL(VideoCallInPhone, ChattingInPhone,
+                 ENG_FIELDS(MainAudioSource, AICharacrters, AICharReff, PlayerCharacrter), ENG_METHODS())

@@ -1,6 +1,6 @@
 #include "game/levels/office/FindingController.h"
-#include "engine/core/Reflect.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 
 eng::Ref<FindingController> FindingController::Instance;
