@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -90,6 +92,12 @@ void Component::Invoke(std::string_view method, float delay, Arg arg) {
     }
     Engine& e = Engine::Current();
     e.Delayed().Add(*this, *m, e.GetTime().gameTime + delay, std::move(arg));
+}
+
+void Component::InvokeAfter(float seconds, std::function<void()> fn) {
+    if (!fn) return;
+    Engine& e = Engine::Current();
+    e.Delayed().AddCallable(GetHandle(), std::move(fn), e.GetTime().gameTime + std::max(0.0f, seconds), DebugName());
 }
 
 void Component::CancelInvoke(std::string_view method) {

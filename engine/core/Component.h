@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -69,6 +70,9 @@ public:
     // Delayed calls by method name, in game time. They keep running while the object is hidden
     // and die with it.
     void Invoke(std::string_view method, float delay, Arg arg = {});
+    // A callable after `seconds` of game time, bound to this component: it survives deactivation,
+    // dies with the component and is cancelled by CancelInvoke().
+    void InvokeAfter(float seconds, std::function<void()> fn);
     void CancelInvoke(std::string_view method);
     void CancelInvoke();
     bool IsInvoking(std::string_view method) const;

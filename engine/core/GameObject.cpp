@@ -370,6 +370,17 @@ GameObject* GameObject::FindInScene(std::string_view path) {
     return nullptr;
 }
 
+std::vector<GameObject*> GameObject::SceneRoots() {
+    std::vector<GameObject*> out;
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return out;
+    out.reserve(e->Roots().size());
+    for (auto& r : e->Roots()) {
+        if (!r->IsDestroying()) out.push_back(r.get());
+    }
+    return out;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (auto& r : Engine::Current().Roots()) {
         auto* f = FindActive(*r, [&](GameObject& o) { return o.CompareTag(tag) && !o.IsDestroying(); });

@@ -154,6 +154,23 @@ public:
     static GameObject* FindInScene(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindAllWithTag(std::string_view tag);
+    // The first component of type T in the loaded scene, survivors included: roots in scene order,
+    // each in hierarchy order (root first). Inactive objects only when asked.
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (GameObject* root : SceneRoots()) {
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (GameObject* root : SceneRoots()) root->CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // The roots of the scene that are not being destroyed, in scene order.
+    static std::vector<GameObject*> SceneRoots();
 
 private:
     friend class Engine;

@@ -146,3 +146,34 @@ TEST(Random, SeededRunsRepeatAndRangesAreHalfOpen) {
     EXPECT_TRUE(saw54);
     EXPECT_EQ(Random::Range(3, 3), 3);
 }
+
+TEST(DelayedCalls, ACallableRunsOnItsHostsClockAndDiesWithIt) {
+    struct Case {
+        const char* what;
+        bool hide, destroyHost, cancel;
+        int expected;
+    };
+    const Case cases[] = {
+        {"plain", false, false, false, 1},
+        {"host hidden: still runs", true, false, false, 1},
+        {"host destroyed: dropped", false, true, false, 0},
+        {"cancelled with the host's calls", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreFixture f;
+        GameObject* o = GameObject::Create("host");
+        auto* q = o->AddComponent<Quiet>();
+        f.engine.Frame(1.0 / 60);
+        int ran = 0;
+        q->InvokeAfter(0.5f, [&ran] { ++ran; });
+        EXPECT_TRUE(q->IsInvoking());
+        if (c.hide) o->SetActive(false);
+        if (c.destroyHost) Destroy(o);
+        if (c.cancel) q->CancelInvoke();
+        f.engine.RunFrames(29);
+        EXPECT_EQ(ran, 0) << "not before 0.5 s";
+        f.engine.RunFrames(2);
+        EXPECT_EQ(ran, c.expected);
+    }
+}
