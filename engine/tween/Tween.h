@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
@@ -22,6 +24,13 @@
 #include "engine/tween/TweenState.h"
 
 namespace eng {
+
+class CameraComponent;
+class Graphic;
+class Material;
+class MeshRenderer;
+class RectTransform;
+class SpriteRenderer;
 
 // One axis, x and y together (scale pulses), or all three (uniform scale).
 enum class Axis { X, Y, Z, XY, All };
@@ -32,6 +41,17 @@ struct TweenObject {
     TweenObject(GameObject& o) : object(&o) {}
     TweenObject(GameObject* o) : object(o) {}
     TweenObject(const Ref<GameObject>& r) : object(r.Get()) {}
+};
+
+// The component a property tween drives: a reference, a pointer or a Ref. A missing one gives an
+// empty handle and a log line.
+template <typename T>
+struct TweenTarget {
+    T* ptr = nullptr;
+    TweenTarget(T& t) : ptr(&t) {}
+    TweenTarget(T* t) : ptr(t) {}
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> TweenTarget(const Ref<U>& r) : ptr(r.Get()) {}
 };
 
 // The object a value tween or sequence belongs to (any object or component), or none.
@@ -138,11 +158,38 @@ public:
     static TweenHandle Value(TweenOwner owner, const Color& from, const Color& to, float seconds,
                              std::function<void(const Color&)> onUpdate);
 
+    // ---- property tweens: value tweens (they never replace one another) that read their start
+    // when the delay is over, belong to the component's object (Kill(object) ends them) and end
+    // quietly with the component. ----
+    // Alpha or whole colour of an interface image or text, a world sprite or a mesh renderer.
+    static TweenHandle Fade(TweenTarget<Graphic> graphic, float alpha, float seconds);
+    static TweenHandle ColourTo(TweenTarget<Graphic> graphic, const Color& colour, float seconds);
+    static TweenHandle Fade(TweenTarget<SpriteRenderer> sprite, float alpha, float seconds);
+    static TweenHandle ColourTo(TweenTarget<SpriteRenderer> sprite, const Color& colour, float seconds);
+    static TweenHandle Fade(TweenTarget<MeshRenderer> renderer, float alpha, float seconds);
+    static TweenHandle ColourTo(TweenTarget<MeshRenderer> renderer, const Color& colour, float seconds);
+    // A renderer's named float ("_OutlineWidth"); a float it does not have yet starts at 0.
+    static TweenHandle FloatTo(TweenTarget<MeshRenderer> renderer, std::string property, float value, float seconds);
+    // An element's anchored position, both axes or Axis::X / Axis::Y alone.
+    static TweenHandle AnchorPosTo(TweenTarget<RectTransform> rect, const glm::vec2& position, float seconds);
+    static TweenHandle AnchorPosTo(TweenTarget<RectTransform> rect, Axis axis, float value, float seconds);
+    static TweenHandle OrthoSizeTo(TweenTarget<CameraComponent> camera, float size, float seconds);
+    static TweenHandle FieldOfViewTo(TweenTarget<CameraComponent> camera, float degrees, float seconds);
+    // A shared material: these belong to no object (a scene load ends them) and are ended by
+    // Kill(material); a material that is freed ends them quietly.
+    static TweenHandle FloatTo(const std::shared_ptr<Material>& material, std::string property, float value,
+                               float seconds);
+    static TweenHandle ColourTo(const std::shared_ptr<Material>& material, const Color& colour, float seconds);
+    static TweenHandle Fade(const std::shared_ptr<Material>& material, float alpha, float seconds);
+
     // With no owner the sequence belongs to the first tween appended.
     static TweenSequence Sequence(TweenOwner owner = nullptr);
 
-    // Ends every tween and sequence of the object, without completions. Returns how many ended.
+    // Ends every tween and sequence of the object (or of the component), property tweens of its
+    // components included, without completions. Returns how many ended.
     static int Kill(const Object& owner);
+    // Ends every tween of the material (also inside sequences), without completions.
+    static int Kill(const Resource& material);
     static bool IsTweening(const Object& owner);
     static int ActiveCount();
 };

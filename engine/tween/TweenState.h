@@ -51,6 +51,13 @@ struct TweenState {
     bool hasOwner = false;
     bool floatValue = false;  // a float value tween: may report to a method by name
     Handle owner;             // the object it belongs to: dies and is killed with it
+    // A property tween's component (an image, a camera...): the tween ends quietly when it goes.
+    Handle target;
+    // A material tween's material: killed with Tween::Kill(material), ends quietly when it is freed.
+    std::weak_ptr<const Resource> resource;
+    const Resource* resourceKey = nullptr;
+    // A property tween reads its start value here when its delay is over.
+    std::function<glm::vec4()> readStart;
 
     double delay = 0;
     double duration = 0;

@@ -80,24 +80,35 @@ void TweenSystem::Add(std::shared_ptr<TweenState> state) {
 
 void TweenSystem::Kill(TweenState& state) { Finish(state, TweenStatus::Killed); }
 
-int TweenSystem::KillAllOf(Handle owner) {
+template <typename Match>
+int TweenSystem::KillMatching(Match match) {
     int count = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<TweenState> s = tweens_[i];
         if (s->Finished() || s->parent) continue;
-        if (s->hasOwner && s->owner == owner) {
+        if (match(*s)) {
             Finish(*s, TweenStatus::Killed);
             ++count;
             continue;
         }
         for (auto& c : s->children) {
-            if (!c->Finished() && c->hasOwner && c->owner == owner) {
+            if (!c->Finished() && match(*c)) {
                 Finish(*c, TweenStatus::Killed);
                 ++count;
             }
         }
     }
     return count;
+}
+
+int TweenSystem::KillAllOf(Handle owner) {
+    return KillMatching([owner](const TweenState& s) {
+        return (s.hasOwner && s.owner == owner) || (!owner.IsNull() && s.target == owner);
+    });
+}
+
+int TweenSystem::KillAllOf(const Resource& resource) {
+    return KillMatching([key = &resource](const TweenState& s) { return s.resourceKey == key; });
 }
 
 bool TweenSystem::IsTweening(Handle owner) const {
@@ -119,7 +130,11 @@ int TweenSystem::ActiveCount() const {
     return count;
 }
 
-bool TweenSystem::OwnerGone(const TweenState& s) { return s.hasOwner && !HandleTable::Resolve(s.owner); }
+bool TweenSystem::OwnerGone(const TweenState& s) {
+    if (s.hasOwner && !HandleTable::Resolve(s.owner)) return true;
+    if (!s.target.IsNull() && !HandleTable::Resolve(s.target)) return true;
+    return s.resourceKey && s.resource.expired();
+}
 
 void TweenSystem::Step() {
     const TimeState& t = engine_->GetTime();
@@ -197,6 +212,10 @@ bool TweenSystem::Begin(TweenState& s) {
     }
     s.started = true;
     s.status = TweenStatus::Running;
+    if (s.readStart) {
+        s.start = s.readStart();
+        s.value = s.start;
+    }
     if (!IsTransform(s.kind)) return true;
     Key key{s.owner.index, s.owner.generation, s.kind};
     auto it = running_.find(key);
@@ -279,6 +298,7 @@ void TweenSystem::Compact() {
     // Callbacks are let go here, outside any of them, so a tween may kill itself from its own.
     auto release = [](TweenState& s, auto& self) -> void {
         s.onValue = nullptr;
+        s.readStart = nullptr;
         s.onUpdate = {};
         s.onComplete = {};
         for (auto& c : s.children) self(*c, self);

@@ -31,7 +31,9 @@ public:
     void Kill(TweenState& state);
     // A tween moved into a sequence: the sequence steps it from now on.
     void MarkAdopted() { dirty_ = true; }
+    // Tweens that belong to `owner` or drive it as their target.
     int KillAllOf(Handle owner);
+    int KillAllOf(const Resource& resource);
     bool IsTweening(Handle owner) const;
     int ActiveCount() const;
     void Step();
@@ -49,6 +51,8 @@ private:
         }
     };
     static bool OwnerGone(const TweenState& s);
+    template <typename Match>
+    int KillMatching(Match match);
     void Drive(TweenState& s);
     void DriveSequence(TweenState& s);
     bool Begin(TweenState& s);
