@@ -1,0 +1,100 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/camera/CameraComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+[[maybe_unused]] const bool kOffsetSpaceNames = RegisterEnumNames<FollowSpace>(
+    "FollowSpace",
+    {{"World", static_cast<int>(FollowSpace::World)}, {"TargetHeading", static_cast<int>(FollowSpace::TargetHeading)}});
+
+// The live rigs of the engine, joined on enable and left on disable.
+class VirtualCameraList : public EngineSystem {
+public:
+    void Attach(Engine&) override {}
+    std::vector<Ref<VirtualCamera>> rigs;
+    uint64_t enables = 0;
+};
+
+VirtualCameraList& List() { return Engine::Current().System<VirtualCameraList>(); }
+
+// The target's heading alone, so a rig behind a car stays level when the car pitches.
+glm::quat Heading(const GameObject& target) {
+    glm::vec3 f = target.Forward();
+    f.y = 0.0f;
+    if (glm::length(f) < 1e-6f) return glm::quat(1, 0, 0, 0);
+    return glm::quatLookAtLH(glm::normalize(f), glm::vec3(0, 1, 0));
+}
+}  // namespace
+
+void VirtualCamera::OnEnable() {
+    VirtualCameraList& list = List();
+    list.rigs.emplace_back(this);
+    enabledOrder_ = ++list.enables;
+    snap_ = true;
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase_if(List().rigs, [this](const Ref<VirtualCamera>& r) { return r.Get() == this || !r; });
+}
+
+glm::vec3 VirtualCamera::DesiredPosition() const {
+    const GameObject* target = Follow.Get();
+    if (!target) return Owner().Position();
+    const glm::vec3 offset = OffsetSpace == FollowSpace::World ? FollowOffset : Heading(*target) * FollowOffset;
+    return target->Position() + offset;
+}
+
+void VirtualCamera::LateUpdate() {
+    GameObject& rig = Owner();
+    if (Follow) {
+        const glm::vec3 desired = DesiredPosition();
+        const float dt = Time::DeltaTime();
+        if (snap_ || Damping <= 0.0f || !std::isfinite(Damping)) {
+            rig.SetPosition(desired);
+        } else if (dt > 0.0f) {
+            const float keep = std::exp(-dt / Damping);
+            rig.SetPosition(desired + (rig.Position() - desired) * keep);
+        }
+    }
+    snap_ = false;
+    if (const GameObject* look = LookAt.Get()) {
+        const glm::vec3 to = look->Position() - rig.Position();
+        if (glm::length(to) > 1e-6f && glm::length(glm::vec3(to.x, 0, to.z)) > 1e-6f)
+            rig.SetRotation(glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0)));
+    }
+}
+
+VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
+    VirtualCamera* best = nullptr;
+    for (const Ref<VirtualCamera>& ref : List().rigs) {
+        VirtualCamera* v = ref.Get();
+        if (!v || v->IsDestroying() || !v->IsActiveAndEnabled()) continue;
+        if (!best || v->Priority > best->Priority ||
+            (v->Priority == best->Priority && v->EnabledOrder() > best->EnabledOrder()))
+            best = v;
+    }
+    return best;
+}
+
+void CameraBrain::LateUpdate() {
+    VirtualCamera* rig = ActiveVirtualCamera();
+    if (!rig) return;
+    GameObject& self = Owner();
+    self.SetPosition(rig->Owner().Position());
+    self.SetRotation(rig->Owner().Rotation());
+    if (rig->FieldOfView > 0.0f) {
+        if (auto* camera = self.GetComponent<CameraComponent>()) camera->FieldOfView = rig->FieldOfView;
+    }
+}
+
+}  // namespace eng
