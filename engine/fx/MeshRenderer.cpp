@@ -1,6 +1,9 @@
 #include "engine/fx/MeshRenderer.h"
 
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +26,22 @@ const MeshData& SharedPrimitive(PrimitiveShape shape) {
     if (index >= cache.size()) index = 0;
     if (!cache[index]) cache[index] = MakePrimitive(static_cast<PrimitiveShape>(index));
     return *cache[index];
+}
+
+const MeshData& MeshRenderer::BaseMesh() const {
+    if (Shape != PrimitiveShape::Plane || Cells <= 0) return SharedPrimitive(Shape);
+    if (Cells > kMaxCells) {
+        if (!cellsWarned_)
+            Log::Error(Str("MeshRenderer on ", Owner().Path(), ": ", Cells, " cells is more than ", kMaxCells,
+                           "; the plane keeps its 10"));
+        cellsWarned_ = true;
+        return SharedPrimitive(Shape);
+    }
+    // One shared, never-edited plane per fineness.
+    static std::map<int, MeshData> planes;
+    auto it = planes.find(Cells);
+    if (it == planes.end()) it = planes.emplace(Cells, MakePlane(Cells)).first;
+    return it->second;
 }
 
 // ---- material ----
@@ -58,12 +77,13 @@ void MeshRenderer::SetFloat(const std::string& name, float value) { floats_[name
 
 // ---- mesh ----
 
-const MeshData& MeshRenderer::Mesh() const { return HasOwnMesh() ? *copy_ : SharedPrimitive(Shape); }
+const MeshData& MeshRenderer::Mesh() const { return HasOwnMesh() ? *copy_ : BaseMesh(); }
 
 MeshData& MeshRenderer::Copy() {
     if (!HasOwnMesh()) {
-        copy_ = SharedPrimitive(Shape);
+        copy_ = BaseMesh();
         copyShape_ = Shape;
+        copyCells_ = Cells;
     }
     ++version_;
     return *copy_;
@@ -82,6 +102,10 @@ bool MeshRenderer::SetVertices(const std::vector<glm::vec3>& positions) {
         return false;
     }
     Copy().positions = positions;
+    if (!rest_.empty()) {
+        rest_ = positions;
+        ApplyBlendShapes();
+    }
     return true;
 }
 
@@ -100,13 +124,94 @@ MeshData& MeshRenderer::EditMesh() { return Copy(); }
 void MeshRenderer::SetMesh(MeshData mesh) {
     copy_ = std::move(mesh);
     copyShape_ = Shape;
+    copyCells_ = Cells;
     ++version_;
+    shapes_.clear();  // deltas belong to the mesh they were made for
+    specsBuilt_ = false;
+    rest_.clear();
 }
 
 void MeshRenderer::ResetMesh() {
     if (!copy_) return;
     copy_.reset();
     ++version_;
+    shapes_.clear();
+    specsBuilt_ = false;
+    rest_.clear();
+}
+
+// ---- blend shapes ----
+
+void MeshRenderer::BuildBlendShapes() {
+    if (specsBuilt_) return;
+    specsBuilt_ = true;
+    const MeshData& m = Mesh();
+    const std::vector<glm::vec3>& base = rest_.empty() ? m.positions : rest_;
+    std::vector<BlendShapeData> made;
+    for (const BlendShapeSpec& spec : BlendShapes) {
+        BlendShapeData d;
+        d.name = spec.Name;
+        d.deltas.resize(base.size());
+        for (size_t i = 0; i < base.size(); ++i) {
+            const glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0.0f);
+            d.deltas[i] = base[i] * (spec.Scale - 1.0f) + n * spec.Inflate;
+        }
+        made.push_back(std::move(d));
+    }
+    // Content's shapes come first, so their indices are the ones content lists.
+    shapes_.insert(shapes_.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+}
+
+int MeshRenderer::BlendShapeCount() const {
+    return specsBuilt_ ? static_cast<int>(shapes_.size()) : static_cast<int>(BlendShapes.size() + shapes_.size());
+}
+
+int MeshRenderer::BlendShapeIndex(std::string_view name) const {
+    const_cast<MeshRenderer*>(this)->BuildBlendShapes();
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        if (shapes_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int MeshRenderer::AddBlendShape(std::string name, std::vector<glm::vec3> deltas) {
+    BuildBlendShapes();
+    if (deltas.size() != VertexCount()) {
+        Log::Error(Str("MeshRenderer on ", Owner().Path(), ": blend shape \"", name, "\" has ", deltas.size(),
+                       " deltas for ", VertexCount(), " vertices; pass one per vertex"));
+        return -1;
+    }
+    shapes_.push_back({std::move(name), std::move(deltas), 0.0f});
+    return static_cast<int>(shapes_.size() - 1);
+}
+
+void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    BuildBlendShapes();
+    if (index < 0 || index >= static_cast<int>(shapes_.size()) || !std::isfinite(weight)) {
+        Log::Error(Str("MeshRenderer on ", Owner().Path(), ": blend shape ", index, " weight ", weight, " ignored (",
+                       shapes_.size(), " shapes; a finite weight)"));
+        return;
+    }
+    BlendShapeData& shape = shapes_[static_cast<size_t>(index)];
+    if (shape.weight == weight) return;
+    shape.weight = weight;
+    if (rest_.empty()) rest_ = Mesh().positions;
+    ApplyBlendShapes();
+}
+
+float MeshRenderer::GetBlendShapeWeight(int index) const {
+    if (index < 0 || index >= static_cast<int>(shapes_.size())) return 0.0f;
+    return shapes_[static_cast<size_t>(index)].weight;
+}
+
+void MeshRenderer::ApplyBlendShapes() {
+    std::vector<glm::vec3> positions = rest_;
+    for (const BlendShapeData& shape : shapes_) {
+        if (shape.weight == 0.0f || shape.deltas.size() != positions.size()) continue;
+        const float w = shape.weight / 100.0f;
+        for (size_t i = 0; i < positions.size(); ++i) positions[i] += shape.deltas[i] * w;
+    }
+    Copy().positions = std::move(positions);
 }
 
 // ---- bounds ----
@@ -124,6 +229,7 @@ Bounds MeshRenderer::LocalBounds() const {
 
 Bounds MeshRenderer::WorldBounds() const { return TransformBounds(LocalBounds(), Owner().LocalToWorld()); }
 
-ENG_REFLECT_IMPL(MeshRenderer, eng::Component, ENG_FIELDS(Shape, Colour, Texture, TextureOffset, Lit, SortOrder),
-                 ENG_METHODS())
+ENG_RECORD_IMPL(BlendShapeSpec, ENG_FIELDS(Name, Scale, Inflate))
+ENG_REFLECT_IMPL(MeshRenderer, eng::Component,
+                 ENG_FIELDS(Shape, Colour, Texture, TextureOffset, Lit, SortOrder, Cells, BlendShapes), ENG_METHODS())
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/Resource.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/MeshRenderer.h"
+#include "engine/fx/Outline.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/WorldLabel.h"
@@ -109,6 +110,10 @@ void SceneRenderer::Build(RenderFrame& frame) {
                 d.lit = m->Lit;
                 d.transparent = m->Colour.a < 1.0f;
                 d.sortOrder = m->SortOrder;
+                if (const Outline* outline = Outline::For(*o)) {
+                    d.outlineWidth = outline->DrawnWidth();
+                    d.outlineColour = Vec(outline->DrawnColour());
+                }
                 c.meshes.push_back(d);
             } else if (auto* l = dynamic_cast<WorldLabel*>(cp)) {
                 if (l->Text.empty()) continue;

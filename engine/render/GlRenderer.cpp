@@ -61,7 +61,8 @@ bool GlRenderer::Init(std::string& why) {
                           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles) ||
         !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles) ||
-        !overlayProgram_.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, gles)) {
+        !overlayProgram_.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, gles) ||
+        !BuildOutlineProgram(gles)) {
         why = "a shader did not build (see the lines above)";
         return false;
     }
@@ -104,6 +105,7 @@ GlRenderer::~GlRenderer() {
     if (!context_ || !context_->MakeCurrent()) return;
     resources_.Release();
     meshProgram_.Release();
+    outlineProgram_.Release();
     spriteProgram_.Release();
     overlayProgram_.Release();
     for (StreamBuffer* buffer : {&sprites_, &overlay_}) {
@@ -217,6 +219,8 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
         else
             DrawMesh(draw);
     }
+
+    DrawOutlines(pass, viewProjection, {vp.z, vp.w});
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     UseStandardBlend();

@@ -47,6 +47,9 @@ private:
     void DrawMesh(const MeshDraw& draw);
     void DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale);
     void DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen);
+    // GlOutline.cpp: the outlined meshes' bands, drawn after the opaque meshes.
+    bool BuildOutlineProgram(bool gles);
+    void DrawOutlines(const CameraPass& pass, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
 
     struct MeshUniforms {
         int viewProjection, model, normalMatrix, uvOffset, colour, texture, lit, lightDirection, lightColour, ambient;
@@ -62,6 +65,10 @@ private:
     GlResources resources_;
     GlProgram meshProgram_, spriteProgram_, overlayProgram_;
     MeshUniforms meshUniforms_{};
+    GlProgram outlineProgram_;
+    struct OutlineUniforms {
+        int viewProjection, model, viewportSize, width, colour;
+    } outlineUniforms_{};
     int spriteViewProjection_ = -1, spriteUvScale_ = -1, overlayScreenSize_ = -1, overlayUvScale_ = -1;
     StreamBuffer sprites_, overlay_;
     std::vector<SpriteVertex> spriteVertices_;

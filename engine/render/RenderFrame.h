@@ -27,6 +27,10 @@ struct MeshDraw {
     // colour alpha is below 1.
     bool transparent = false;
     int sortOrder = 0;
+    // A band of this many window pixels around the mesh's silhouette; none at 0 or with outline
+    // alpha 0.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColour{1.0f};
 };
 
 struct LineDraw {
