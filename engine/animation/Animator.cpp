@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/fx/MeshRenderer.h"
 
 namespace eng {
 namespace {
@@ -203,6 +204,7 @@ void Animator::Enter(Playing next, float fadeSeconds) {
     }
     current_ = std::move(next);
     current_.time = 0;
+    current_.played = 0;
     current_.enteredFrame = FrameNow();
     current_.binding = current_.clip ? BindingFor(current_.clip) : -1;
     includeStartEvents_ = true;
@@ -210,12 +212,14 @@ void Animator::Enter(Playing next, float fadeSeconds) {
     Record(AnimatorRecord::Kind::State, current_.name);
 }
 
-void Animator::EvaluateTransitions() {
+void Animator::EvaluateTransitions(bool exitOnly) {
     if (!running_) return;
     for (const AnimatorTransition& t : running_->transitions) {
+        if (exitOnly && t.exitTime < 0) continue;
         if (t.to == current_.state) continue;  // never re-enters the state it is in
         if (t.from >= 0 && t.from != current_.state) continue;
-        if (GetInteger(t.parameter) != t.equals) continue;
+        if (t.exitTime >= 0 && current_.played < t.exitTime * current_.length - kClockEpsilon) continue;
+        if (t.hasCondition && GetInteger(t.parameter) != t.equals) continue;
         float seconds = t.fade * current_.length;
         if (seconds > 0)
             Record(AnimatorRecord::Kind::CrossFade, running_->states[static_cast<size_t>(t.to)].name, 0, seconds);
@@ -244,7 +248,10 @@ void Animator::Advance(double deltaTime) {
         }
     }
     current_.time = current_.loop && current_.length > 0 ? std::fmod(to, static_cast<double>(current_.length)) : to;
+    current_.played += step;
+    const uint64_t serial = stateSerial_;
     FireEvents(from, to);
+    if (stateSerial_ == serial && IsActiveAndEnabled()) EvaluateTransitions(true);
     if (IsActiveAndEnabled()) ApplyPose();
 }
 
@@ -408,6 +415,9 @@ void Animator::SetBlendShapeWeight(int index, float weight) {
     }
     if (static_cast<size_t>(index) >= blendShapes_.size()) blendShapes_.resize(static_cast<size_t>(index) + 1, 0.0f);
     blendShapes_[static_cast<size_t>(index)] = weight;
+    // The mesh beside the animator draws the weight, when it has that shape.
+    if (auto* mesh = Owner().GetComponent<MeshRenderer>(); mesh && index < mesh->BlendShapeCount())
+        mesh->SetBlendShapeWeight(index, weight);
 }
 
 float Animator::BlendShapeWeight(int index) const {

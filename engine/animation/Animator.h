@@ -9,8 +9,10 @@
 // - A new controller restarts at its default state with its parameter defaults.
 // - Unknown state names (also "") are logged and change nothing.
 // - Only the current state fires events: a state change inside an event halts the rest.
+// - A transition with an exit time is taken in the step its state's clock reaches it, after that
+//   step's events.
 // - Headless, it keeps a short record of states, parameters and cross-fades for tests and dumps.
-// Blend-shape weights are kept here by index for the renderer.
+// Blend-shape weights are kept here by index and passed on to the mesh renderer beside the animator.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +85,7 @@ private:
         float length = 0;
         bool loop = false;
         double time = 0;
+        double played = 0;  // time in the state, loops not wrapped (exit times)
         int64_t enteredFrame = -1;
         int binding = -1;  // index into bindings_
     };
@@ -101,7 +104,8 @@ private:
     void Enter(Playing next, float fadeSeconds);
     Playing FromState(int index) const;
     int FindStateLogged(std::string_view state, const char* what);
-    void EvaluateTransitions();
+    // Takes the first transition that holds; with `exitOnly`, only those with an exit time.
+    void EvaluateTransitions(bool exitOnly = false);
     void FireEvents(double from, double to);
     void ApplyPose();
     int BindingFor(const std::shared_ptr<AnimationClip>& clip);

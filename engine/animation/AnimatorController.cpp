@@ -72,7 +72,7 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
         for (size_t i = 0; i < trans->size(); ++i) {
             const auto& t = (*trans)[i];
             std::string at = "transitions[" + std::to_string(i) + "]";
-            asset::OnlyKeys(t, {"from", "parameter", "equals", "to", "fade"}, at);
+            asset::OnlyKeys(t, {"from", "parameter", "equals", "exitTime", "to", "fade"}, at);
             AnimatorTransition tr;
             std::string from = asset::StringOr(t, "from", "any", at);
             tr.from = from == "any" ? -1 : c->FindState(from);
@@ -81,12 +81,21 @@ std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std:
             tr.to = c->FindState(to);
             if (tr.to < 0) throw ContentError(at + ".to names no state: \"" + to + "\"");
             tr.parameter = asset::StringOr(t, "parameter", "Equals", at);
+            if (t.contains("exitTime")) {
+                tr.exitTime = asset::NumberOr(t, "exitTime", 1.0f, at);
+                if (tr.exitTime < 0) throw ContentError(at + ".exitTime is negative");
+            }
             auto eq = t.find("equals");
-            if (eq == t.end() || !eq->is_number_integer()) throw ContentError(at + " needs an integer \"equals\"");
-            tr.equals = eq->get<int>();
+            if (eq == t.end() && tr.exitTime >= 0) {
+                tr.hasCondition = false;
+            } else {
+                if (eq == t.end() || !eq->is_number_integer())
+                    throw ContentError(at + " needs an integer \"equals\" (or an \"exitTime\")");
+                tr.equals = eq->get<int>();
+            }
             tr.fade = asset::NumberOr(t, "fade", 0.0f, at);
             if (tr.fade < 0) throw ContentError(at + ".fade is negative");
-            if (!c->HasParameter(tr.parameter)) c->parameters.emplace_back(tr.parameter, 0);
+            if (tr.hasCondition && !c->HasParameter(tr.parameter)) c->parameters.emplace_back(tr.parameter, 0);
             c->transitions.push_back(std::move(tr));
         }
     }

@@ -1,7 +1,10 @@
 // An animator controller: the states a character can be in (each a clip, a length, a loop flag and a
 // caption drawn above the character), integer parameters with their defaults, and transitions that
 // fire when a parameter equals a value, from any state or from one state, each with a cross-fade
-// whose length is a fraction of the state being left. Loaded by resource path
+// whose length is a fraction of the state being left. A transition with an exit time fires only
+// once its state has played that fraction of its length (1: the end of the clip; past 1 for loops
+// that should play more than once), with or without a parameter test; with none, the state moves
+// on by itself. Loaded by resource path
 // ("Controllers/Boss_Rain" -> <content>/resources/Controllers/Boss_Rain.json); clips are inline or
 // resource paths. Limits: one condition per transition; no layers.
 #pragma once
@@ -30,7 +33,9 @@ struct AnimatorTransition {
     std::string parameter = "Equals";
     int equals = 0;
     int to = 0;
-    float fade = 0;  // fraction of the length of the state being left
+    float fade = 0;            // fraction of the length of the state being left
+    float exitTime = -1;       // >= 0: only once the state has played this fraction of its length
+    bool hasCondition = true;  // false: an exit-time transition with no parameter test
 };
 
 class AnimatorController : public Resource {

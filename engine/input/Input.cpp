@@ -49,6 +49,18 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::Touches() { return S().Touches(); }
+
+Pinch Input::GetPinch() {
+    const auto& touches = S().Touches();
+    Pinch p;
+    if (touches.size() != 2) return p;
+    const Touch& a = touches[0];
+    const Touch& b = touches[1];
+    p.active = true;
+    p.distance = glm::distance(a.position, b.position);
+    p.previousDistance = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    return p;
+}
 bool Input::GetMouseButton(int button) { return S().MouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return S().MouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return S().MouseButtonUp(button); }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,17 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Two fingers on the screen: how far apart they are now and were one frame earlier (each position
+// minus its frame delta). Spreading them makes Ratio() above 1 and Delta() positive.
+struct Pinch {
+    bool active = false;  // exactly two touches this frame
+    float distance = 0.0f;
+    float previousDistance = 0.0f;
+    float Delta() const { return active ? distance - previousDistance : 0.0f; }
+    // now / earlier; 1 when not active or when the fingers were on one spot.
+    float Ratio() const { return active && previousDistance > 0.0f ? distance / previousDistance : 1.0f; }
+};
+
 class Input {
 public:
     // "Mouse X" and "Mouse Y" read the pointer's movement this frame in pixels times this.
@@ -39,6 +51,7 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);  // in the order the touches began; index out of range: logged
     static const std::vector<Touch>& Touches();
+    static eng::Pinch GetPinch();
 
     // Buttons: 0 left (and touch 0), 1 right, 2 middle.
     static bool GetMouseButton(int button);

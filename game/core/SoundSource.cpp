@@ -21,32 +21,16 @@ std::shared_ptr<const eng::AudioClip> ToneOnce(float frequency, float seconds, e
 }  // namespace
 
 void SoundSource::Awake() {
-    state_.SetClip(ToneOnce(Frequency, Seconds, Wave));
-    state_.SetVolume(Volume);
-    state_.PlayOnActivation = PlayOnAwake;
+    SetClip(ToneOnce(Frequency, Seconds, Wave));
+    eng::AudioSource::Awake();
 }
-
-void SoundSource::OnEnable() {
-    state_.Loop = Loop;
-    state_.OnActivated();
-}
-
-void SoundSource::OnDisable() { state_.OnDeactivated(); }
-
-void SoundSource::Play() {
-    state_.Loop = Loop;
-    state_.Play();
-}
-
-void SoundSource::Stop() { state_.Stop(); }
 
 void SoundSource::PlayTone(float frequency, float seconds, eng::Waveform wave) {
     Frequency = frequency;
     Seconds = seconds;
     Wave = wave;
-    state_.SetClip(ToneOnce(Frequency, Seconds, Wave));
+    SetClip(ToneOnce(Frequency, Seconds, Wave));
     Play();
 }
 
-ENG_REFLECT_IMPL(SoundSource, eng::Behaviour, ENG_FIELDS(Frequency, Seconds, Wave, Volume, Loop, PlayOnAwake),
-                 ENG_METHODS(Play, Stop))
+ENG_REFLECT_IMPL(SoundSource, eng::AudioSource, ENG_FIELDS(Frequency, Seconds, Wave), ENG_METHODS())

@@ -56,6 +56,9 @@ const Path kPaths[] = {
     {"Prefabs/Kit/PlayerRig", {{53, "Idle_Stitching"}, {7, "Ready"}, {3, "OnPhone"}}},
     {"Prefabs/Kit/PlayerRig", {{54, "Idle_Watch"}, {7, "Ready"}}},
     {"Prefabs/Kit/PlayerRig", {{7, "Ready"}}},
+    // The office intro: stand, walk in to the desk, stand again.
+    {"Prefabs/Kit/PlayerRig", {{1, "Stand"}, {0, "WalkIn"}, {1, "Stand"}}},
+    {"Prefabs/Kit/PlayerRig", {{0, "Idle"}, {51, "Idle_Stretch"}, {1, "Idle_Stretch"}, {0, "Idle_Stretch"}}},
     {"Prefabs/Kit/BossRig", {{0, "Idle"}, {4, "OnPhone"}}},
 };
 }  // namespace

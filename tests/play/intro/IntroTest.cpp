@@ -54,6 +54,8 @@ TEST(OfficeIntro, BothSecondAnswersMoveTheCounterOnAndReloadWithoutAResultPage) 
         // Walk-in of 3.1 s, then the greeting with the first answer.
         EXPECT_NEAR(SecondsUntil(game, startedAt, [&] { return game.IsShown(kCabin); }), 3.1, Slack(game) + 0.05);
         EXPECT_TRUE(game.IsShown(kGreeting));
+        ASSERT_TRUE(gm.PlayerAnimReff);
+        EXPECT_EQ(gm.PlayerAnimReff->CurrentStateName(), "Stand") << "\"Equals\" 1 stops her where she walked in";
         const double firstAt = game.GameTime();
         game.Tap(kCabin);
         EXPECT_NEAR(SecondsUntil(game, firstAt, [&] { return game.IsShown(kCabinReply); }), 1.5, Slack(game));
@@ -69,6 +71,7 @@ TEST(OfficeIntro, BothSecondAnswersMoveTheCounterOnAndReloadWithoutAResultPage) 
         GameManager* before = GameManager::Instance.Get();
         EXPECT_NEAR(SecondsUntil(game, secondAt, [&] { return GameManager::Instance->CurrentLevel == 2; }), 10.1,
                     Slack(game));
+        EXPECT_EQ(gm.PlayerAnimReff->CurrentStateName(), "WalkIn") << "\"Equals\" 0 walks her in to her desk";
         const IntroController& level = *IntroController::Instance;
         EXPECT_TRUE(Near(gm.BossParentReff->Position(), level.AllPositions[8]->Position())) << "the boss at the desk";
         EXPECT_TRUE(Near(gm.CameraReff->Position(), level.AllPositions[12]->Position()));

@@ -1,0 +1,32 @@
+#include "engine/audio/AudioSource.h"
+
+#include <utility>
+
+namespace eng {
+
+void AudioSource::Awake() { state_.SetVolume(Volume); }
+
+void AudioSource::OnEnable() {
+    state_.Loop = Loop;
+    state_.PlayOnActivation = PlayOnAwake;
+    state_.OnActivated();
+}
+
+void AudioSource::OnDisable() { state_.OnDeactivated(); }
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) { state_.SetClip(std::move(clip)); }
+
+void AudioSource::SetVolume(float volume) {
+    state_.SetVolume(volume);
+    Volume = state_.Volume();
+}
+
+void AudioSource::Play() {
+    state_.Loop = Loop;
+    state_.SetVolume(Volume);
+    state_.Play();
+}
+
+void AudioSource::Stop() { state_.Stop(); }
+
+}  // namespace eng
