@@ -147,3 +147,30 @@ TEST(Sequence, FramesAndWaitUntilPollEveryFrameEvenAtScaleZero) {
     f.engine.RunFrames(1);
     EXPECT_TRUE(p->done);
 }
+
+// A step of one component hosted by another (a manager that outlives the page it works on) lives
+// and dies with its host, whatever happens to the component whose step it is.
+TEST(Sequence, AStepHostedByAnotherComponentLivesAndDiesWithItsHost) {
+    struct Case {
+        const char* what;
+        bool hideOwner, hideHost;
+        size_t steps;
+    };
+    const Case cases[] = {
+        {"nothing happens", false, false, 2u},
+        {"the step's own object hidden", true, false, 2u},
+        {"the host hidden", false, true, 1u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        auto* manager = GameObject::Create("GameManager")->AddComponent<Stepper>();
+        f.engine.Frame(1.0 / 60);
+        SequenceHandle h = manager->StartSequence(f.s->Timed(0.2));
+        if (c.hideOwner) f.s->Owner().SetActive(false);
+        if (c.hideHost) manager->Owner().SetActive(false);
+        f.engine.RunFrames(20);
+        EXPECT_EQ(f.s->log.size(), c.steps);
+        EXPECT_FALSE(h.IsRunning());
+    }
+}

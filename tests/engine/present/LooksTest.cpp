@@ -122,6 +122,10 @@ TEST(Looks, AnOutlineIsABandOfItsWidthAroundTheSilhouette) {
     outline->SetEnabled(true);
     image = s.Shoot();
     ExpectColour(image, 77, 120, kGreen, "back, in its new colour");
+    box->SetEnabled(false);
+    image = s.Shoot();
+    ExpectColour(image, 120, 120, kGrey, "a disabled renderer draws nothing");
+    ExpectColour(image, 77, 120, kGrey, "and has no outline to draw");
 }
 
 TEST(Looks, OutlinedShapesMatchTheirGolden) {
