@@ -4,9 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -29,10 +26,8 @@ VirtualCameraList& List() { return Engine::Current().System<VirtualCameraList>()
 
 // The target's heading alone, so a rig behind a car stays level when the car pitches.
 glm::quat Heading(const GameObject& target) {
-    glm::vec3 f = target.Forward();
-    f.y = 0.0f;
-    if (glm::length(f) < 1e-6f) return glm::quat(1, 0, 0, 0);
-    return glm::quatLookAtLH(glm::normalize(f), glm::vec3(0, 1, 0));
+    const glm::vec3 f = target.Forward();
+    return LookRotation({f.x, 0.0f, f.z});
 }
 }  // namespace
 
@@ -67,11 +62,7 @@ void VirtualCamera::LateUpdate() {
         }
     }
     snap_ = false;
-    if (const GameObject* look = LookAt.Get()) {
-        const glm::vec3 to = look->Position() - rig.Position();
-        if (glm::length(to) > 1e-6f && glm::length(glm::vec3(to.x, 0, to.z)) > 1e-6f)
-            rig.SetRotation(glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0)));
-    }
+    if (const GameObject* look = LookAt.Get()) rig.LookAt(look->Position());
 }
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const {

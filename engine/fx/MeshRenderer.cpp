@@ -142,7 +142,7 @@ void MeshRenderer::ResetMesh() {
 
 // ---- blend shapes ----
 
-void MeshRenderer::BuildBlendShapes() {
+void MeshRenderer::BuildBlendShapes() const {
     if (specsBuilt_) return;
     specsBuilt_ = true;
     const MeshData& m = Mesh();
@@ -163,11 +163,12 @@ void MeshRenderer::BuildBlendShapes() {
 }
 
 int MeshRenderer::BlendShapeCount() const {
-    return specsBuilt_ ? static_cast<int>(shapes_.size()) : static_cast<int>(BlendShapes.size() + shapes_.size());
+    BuildBlendShapes();
+    return static_cast<int>(shapes_.size());
 }
 
 int MeshRenderer::BlendShapeIndex(std::string_view name) const {
-    const_cast<MeshRenderer*>(this)->BuildBlendShapes();
+    BuildBlendShapes();
     for (size_t i = 0; i < shapes_.size(); ++i) {
         if (shapes_[i].name == name) return static_cast<int>(i);
     }

@@ -102,7 +102,7 @@ private:
     MeshData& Copy();
     // The shared mesh this renderer starts from: its primitive, or a plane of `Cells`.
     const MeshData& BaseMesh() const;
-    void BuildBlendShapes();
+    void BuildBlendShapes() const;  // content's shapes, made from the mesh on first use
     void ApplyBlendShapes();
 
     struct BlendShapeData {
@@ -110,8 +110,8 @@ private:
         std::vector<glm::vec3> deltas;
         float weight = 0.0f;
     };
-    std::vector<BlendShapeData> shapes_;
-    bool specsBuilt_ = false;
+    mutable std::vector<BlendShapeData> shapes_;
+    mutable bool specsBuilt_ = false;
     std::vector<glm::vec3> rest_;  // positions before the weights, once a weight was set
 
     std::optional<MeshData> copy_;

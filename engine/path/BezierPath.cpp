@@ -1,10 +1,5 @@
 #include "engine/path/BezierPath.h"
 
-#include <cmath>
-
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -35,11 +30,10 @@ glm::vec3 BezierPath::GetDirectionAtDistance(float distance, EndOfPath end) cons
 }
 
 glm::quat BezierPath::GetRotationAtDistance(float distance, EndOfPath end) const {
-    glm::vec3 forward = GetDirectionAtDistance(distance, end);
-    glm::vec3 level(forward.x, 0.0f, forward.z);
-    if (glm::length(level) < 1e-6f) return glm::quat(1, 0, 0, 0);
-    // Left-handed, y up: turns +z onto the direction without rolling.
-    return glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0, 1, 0));
+    const glm::vec3 forward = GetDirectionAtDistance(distance, end);
+    // Straight up or down there is no heading to keep upright.
+    if (forward.x * forward.x + forward.z * forward.z < 1e-8f) return glm::quat(1, 0, 0, 0);
+    return LookRotation(forward);
 }
 
 }  // namespace eng

@@ -30,7 +30,7 @@ void PathFollower::Place() {
     if (!rotationEnable) return;
     const glm::vec3 d = path->GetDirectionAtDistance(distanceTravelled, endOfPath);
     // Straight up or down there is no heading to take: keep the one it has.
-    if (d.x * d.x + d.z * d.z > 1e-8f) self.SetRotation(path->GetRotationAtDistance(distanceTravelled, endOfPath));
+    if (d.x * d.x + d.z * d.z > 1e-8f) self.SetRotation(LookRotation(d));
 }
 
 }  // namespace eng

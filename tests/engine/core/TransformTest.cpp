@@ -86,11 +86,26 @@ TEST(Transform, EveryKindOfChangeRaisesTheChangedFlagForItAndItsChildren) {
         const char* what;
         std::function<void(GameObject&)> change;
     } cases[] = {
-        {"position", [](GameObject& o) { o.SetPosition({1, 0, 0}); }},
-        {"local rotation", [](GameObject& o) { o.SetLocalEuler({0, 30, 0}); }},
-        {"scale", [](GameObject& o) { o.SetLocalScale({2, 1, 1}); }},
-        {"a translation", [](GameObject& o) { o.Translate({0, 1, 0}); }},
-        {"a turn", [](GameObject& o) { o.Rotate({0, 5, 0}); }},
+        {"position",
+         [](GameObject& o) {
+             o.SetPosition({1, 0, 0});
+         }},
+        {"local rotation",
+         [](GameObject& o) {
+             o.SetLocalEuler({0, 30, 0});
+         }},
+        {"scale",
+         [](GameObject& o) {
+             o.SetLocalScale({2, 1, 1});
+         }},
+        {"a translation",
+         [](GameObject& o) {
+             o.Translate({0, 1, 0});
+         }},
+        {"a turn",
+         [](GameObject& o) {
+             o.Rotate({0, 5, 0});
+         }},
         {"a new parent", [](GameObject& o) { o.SetParent(GameObject::Create("Elsewhere")); }},
     };
     for (const auto& c : cases) {
