@@ -148,13 +148,13 @@ void MeshRenderer::BuildBlendShapes() const {
     const MeshData& m = Mesh();
     const std::vector<glm::vec3>& base = rest_.empty() ? m.positions : rest_;
     std::vector<BlendShapeData> made;
-    for (const BlendShapeSpec& spec : BlendShapes) {
+    for (const BlendShapeTarget& target : BlendShapes) {
         BlendShapeData d;
-        d.name = spec.Name;
+        d.name = target.Name;
         d.deltas.resize(base.size());
         for (size_t i = 0; i < base.size(); ++i) {
             const glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0.0f);
-            d.deltas[i] = base[i] * (spec.Scale - 1.0f) + n * spec.Inflate;
+            d.deltas[i] = base[i] * (target.Scale - 1.0f) + n * target.Inflate;
         }
         made.push_back(std::move(d));
     }
@@ -230,7 +230,7 @@ Bounds MeshRenderer::LocalBounds() const {
 
 Bounds MeshRenderer::WorldBounds() const { return TransformBounds(LocalBounds(), Owner().LocalToWorld()); }
 
-ENG_RECORD_IMPL(BlendShapeSpec, ENG_FIELDS(Name, Scale, Inflate))
+ENG_RECORD_IMPL(BlendShapeTarget, ENG_FIELDS(Name, Scale, Inflate))
 ENG_REFLECT_IMPL(MeshRenderer, eng::Component,
                  ENG_FIELDS(Shape, Colour, Texture, TextureOffset, Lit, SortOrder, Cells, BlendShapes), ENG_METHODS())
 }  // namespace eng

@@ -34,11 +34,11 @@ namespace eng {
 const MeshData& SharedPrimitive(PrimitiveShape shape);
 
 // A blend shape as content gives it: its full-weight shape as a scale and a push along the normals.
-struct BlendShapeSpec {
+struct BlendShapeTarget {
     std::string Name;
     glm::vec3 Scale{1.0f};
     float Inflate = 0.0f;
-    ENG_RECORD(BlendShapeSpec)
+    ENG_RECORD(BlendShapeTarget)
 };
 
 class MeshRenderer : public Component {
@@ -50,7 +50,7 @@ public:
     bool Lit = true;
     int SortOrder = 0;
     int Cells = 0;  // planes: cells per side (0: the shared 10)
-    std::vector<BlendShapeSpec> BlendShapes;
+    std::vector<BlendShapeTarget> BlendShapes;
 
     static constexpr int kMaxCells = 256;
 

@@ -12,22 +12,16 @@
 #include "engine/core/Log.h"
 #include "engine/path/BezierPath.h"
 #include "engine/path/PathFollower.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using testkit::ExpectNear;
+using testkit::kFrame;
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, eps) << what;
-    EXPECT_NEAR(a.y, b.y, eps) << what;
-    EXPECT_NEAR(a.z, b.z, eps) << what;
-}
-
-struct Rig {
-    Rig() {
-        Log::SetEcho(false);
-        Log::Clear();
+struct Rig : testkit::EngineFixture {
+    Rig() : EngineFixture(false) {
         car = GameObject::Create("Car");
         follow = GameObject::Create("CarCamera")->AddComponent<VirtualCamera>();
         follow->Follow = car;
@@ -35,11 +29,6 @@ struct Rig {
         brain = camera->Owner().AddComponent<CameraBrain>();
         engine.Frame(kFrame);
     }
-    ~Rig() { Log::SetEcho(true); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) engine.Frame(kFrame);
-    }
-    Engine engine;
     GameObject* car;
     VirtualCamera* follow;
     CameraComponent* camera;

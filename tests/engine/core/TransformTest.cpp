@@ -9,17 +9,12 @@
 #include <glm/geometric.hpp>
 
 #include "tests/engine/core/Recorder.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace coretest;
 using namespace eng;
 
-namespace {
-void ExpectNear(glm::vec3 a, glm::vec3 b, const std::string& what, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps) << what;
-    EXPECT_NEAR(a.y, b.y, eps) << what;
-    EXPECT_NEAR(a.z, b.z, eps) << what;
-}
-}  // namespace
+using testkit::ExpectNear;
 
 TEST(Transform, AxesTurnsAndLooksFollowTheLeftHandedConvention) {
     CoreFixture f;

@@ -13,17 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fx/MeshRenderer.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-struct FxFixture {
-    FxFixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    ~FxFixture() { Log::SetEcho(true); }
-    Engine engine;
+// Nothing runs until a test asks for a frame.
+struct FxFixture : testkit::EngineFixture {
+    FxFixture() : EngineFixture(false) {}
 };
 
 MeshRenderer* Tyre(const char* name = "Tyre") {

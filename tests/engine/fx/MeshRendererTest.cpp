@@ -9,17 +9,14 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/WorldLabel.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-struct FxFixture {
-    FxFixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    ~FxFixture() { Log::SetEcho(true); }
-    Engine engine;
+// Nothing runs until a test asks for a frame.
+struct FxFixture : testkit::EngineFixture {
+    FxFixture() : EngineFixture(false) {}
 };
 }  // namespace
 

@@ -15,18 +15,14 @@
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/Outline.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-struct FxFixture {
-    FxFixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    ~FxFixture() { Log::SetEcho(true); }
-    void Frame() { engine.Frame(1.0 / 60); }
-    Engine engine;
+// Nothing runs until a test asks for a frame.
+struct FxFixture : testkit::EngineFixture {
+    FxFixture() : EngineFixture(false) {}
 };
 }  // namespace
 

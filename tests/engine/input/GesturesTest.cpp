@@ -8,19 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-struct Fixture {
-    Fixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    ~Fixture() { Log::SetEcho(true); }
-    void Frame() { engine.Frame(1.0 / 60); }
-    Engine engine;
-};
+using Fixture = testkit::EngineFixture;
 
 // Zooms an orthographic camera by the pinch, as a room camera would: spreading zooms in.
 class PinchZoom : public Behaviour {

@@ -13,17 +13,14 @@
 #include "engine/path/BezierPath.h"
 #include "engine/path/PathFollower.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-
-void ExpectNear(const glm::vec3& got, const glm::vec3& want, float tolerance, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
-}
+using testkit::ExpectNear;
+using testkit::kFrame;
+using Fixture = testkit::EngineFixture;
 
 // Straight segments with their controls bunched near the ends, so the curve's parameter runs
 // unevenly along them: only a true arc-length inversion finds the right points.
@@ -32,14 +29,18 @@ std::vector<glm::vec3> Bent() {
             {10, 0.3f, 0}, {10, 5.7f, 0}, {10, 6, 0}};            // then 6 up
 }
 
-struct Fixture {
-    Fixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-        engine.Frame(kFrame);
+// A road along Bent() and a car that follows it.
+struct Drive : testkit::EngineFixture {
+    Drive() {
+        path = GameObject::Create("Road")->AddComponent<BezierPath>();
+        path->Points = Bent();
+        car = GameObject::Create("Car");
+        follower = car->AddComponent<PathFollower>();
+        follower->Path = path;
     }
-    ~Fixture() { Log::SetEcho(true); }
-    Engine engine;
+    BezierPath* path;
+    GameObject* car;
+    PathFollower* follower;
 };
 }  // namespace
 
@@ -145,12 +146,10 @@ TEST(PathFollower, PlacesItsObjectInTheLateStepAndAdvancesOnlyWhenAutoStarted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f;
-        auto* path = GameObject::Create("Road")->AddComponent<BezierPath>();
-        path->Points = Bent();
-        GameObject* car = GameObject::Create("Car");
-        auto* follower = car->AddComponent<PathFollower>();
-        follower->Path = path;
+        Drive f;
+        BezierPath* path = f.path;
+        GameObject* car = f.car;
+        PathFollower* follower = f.follower;
         follower->speed = 3.0f;
         follower->distanceTravelled = 1.0f;
         follower->rotationEnable = c.rotationEnable;
@@ -167,12 +166,10 @@ TEST(PathFollower, PlacesItsObjectInTheLateStepAndAdvancesOnlyWhenAutoStarted) {
 }
 
 TEST(PathFollower, ATweenOnTheDistanceDrivesItAndItTurnsUpTheBend) {
-    Fixture f;
-    auto* path = GameObject::Create("Road")->AddComponent<BezierPath>();
-    path->Points = Bent();
-    GameObject* car = GameObject::Create("Car");
-    auto* follower = car->AddComponent<PathFollower>();
-    follower->Path = path;
+    Drive f;
+    BezierPath* path = f.path;
+    GameObject* car = f.car;
+    PathFollower* follower = f.follower;
     Tween::Value(car, 0.0f, path->Length(), 2.0f, [follower](float x) {
         follower->distanceTravelled = x;
     }).SetEase(Ease::Linear);

@@ -18,24 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-
-struct Fixture {
-    Fixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-        engine.Frame(kFrame);
-    }
-    ~Fixture() { Log::SetEcho(true); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) engine.Frame(kFrame);
-    }
-    Engine engine;
-};
+using Fixture = testkit::EngineFixture;
+using testkit::kFrame;
 }  // namespace
 
 // Each case: a delay of 0.5 s during which the property is moved to `from`, then 1 s linear to `to`.

@@ -8,11 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using testkit::kFrame;
 
 class Receiver : public Behaviour {
 public:
@@ -24,23 +25,10 @@ public:
 };
 ENG_REFLECT_IMPL(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Ping, Took))
 
-struct Fixture {
-    Fixture() {
-        Log::SetEcho(false);
-        Log::Clear();
-        engine.Frame(kFrame);
-    }
-    ~Fixture() { Log::SetEcho(true); }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) engine.Frame(kFrame);
-    }
-    Engine engine;
-};
+using Fixture = testkit::EngineFixture;
 
 void ExpectVec(const glm::vec3& got, const glm::vec3& want, const std::string& what, float tolerance = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
+    testkit::ExpectNear(got, want, tolerance, what);
 }
 }  // namespace
 
