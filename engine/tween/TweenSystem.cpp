@@ -9,6 +9,11 @@ namespace eng {
 namespace {
 constexpr double kClockEpsilon = 1e-7;
 
+// A tween of `owner`: it belongs to the object, or drives it as a property tween's component.
+bool BelongsTo(const TweenState& s, Handle owner) {
+    return (s.hasOwner && s.owner == owner) || (!owner.IsNull() && s.target == owner);
+}
+
 bool IsTransform(TweenKind kind) {
     return kind == TweenKind::Move || kind == TweenKind::Rotate || kind == TweenKind::Scale;
 }
@@ -102,9 +107,7 @@ int TweenSystem::KillMatching(Match match) {
 }
 
 int TweenSystem::KillAllOf(Handle owner) {
-    return KillMatching([owner](const TweenState& s) {
-        return (s.hasOwner && s.owner == owner) || (!owner.IsNull() && s.target == owner);
-    });
+    return KillMatching([owner](const TweenState& s) { return BelongsTo(s, owner); });
 }
 
 int TweenSystem::KillAllOf(const Resource& resource) {
@@ -114,9 +117,9 @@ int TweenSystem::KillAllOf(const Resource& resource) {
 bool TweenSystem::IsTweening(Handle owner) const {
     for (auto& s : tweens_) {
         if (s->Finished()) continue;
-        if (s->hasOwner && s->owner == owner) return true;
+        if (BelongsTo(*s, owner)) return true;
         for (auto& c : s->children) {
-            if (!c->Finished() && c->hasOwner && c->owner == owner) return true;
+            if (!c->Finished() && BelongsTo(*c, owner)) return true;
         }
     }
     return false;

@@ -34,7 +34,7 @@ public:
     // Tweens that belong to `owner` or drive it as their target.
     int KillAllOf(Handle owner);
     int KillAllOf(const Resource& resource);
-    bool IsTweening(Handle owner) const;
+    bool IsTweening(Handle owner) const;  // as KillAllOf counts them
     int ActiveCount() const;
     void Step();
 
