@@ -6,6 +6,7 @@
 
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Motion.h"
 #include "engine/core/Time.h"
 
 namespace eng {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Motion.h"
 #include "engine/core/Reflect.h"
 
 namespace eng {
@@ -203,28 +204,6 @@ void GameObject::Rotate(const glm::vec3& degrees, Space space) {
         SetLocalRotation(localRotation_ * r);
     else
         SetRotation(r * Rotation());
-}
-
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
-    if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
-    const glm::vec3 f = glm::normalize(forward);
-    // With `up` along the direction any roll will do: take another up.
-    glm::vec3 u = glm::length(glm::cross(f, up)) < 1e-6f ? glm::vec3(0, 0, 1) : up;
-    if (glm::length(glm::cross(f, u)) < 1e-6f) u = glm::vec3(1, 0, 0);
-    return glm::quatLookAtLH(f, u);
-}
-
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const glm::quat to = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(glm::slerp(a, to, t));
-}
-
-glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const glm::quat to = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(
-        glm::quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
 }
 
 void GameObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -225,11 +225,4 @@ GameObject* Instantiate(const GameObject& original, const glm::vec3& position, G
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& q);  // each angle in [0, 360)
 
-// Rotation helpers: the rotation that turns +z to `forward` with +y as near `up` as it can be
-// (identity for a zero direction); spherical and normalised linear blends of rotations along the
-// shorter way, with t clamped to [0, 1].
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
-glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
-
 }  // namespace eng

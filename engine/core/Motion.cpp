@@ -33,6 +33,12 @@ glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t) {
     return length > 0.0f ? blend / length : b;
 }
 
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const glm::quat target = glm::dot(a, b) < 0.0f ? -b : b;
+    return glm::normalize(glm::slerp(a, target, t));
+}
+
 float AngleBetween(const glm::quat& a, const glm::quat& b) {
     // atan2 of the turn between them keeps small angles exact where acos of a dot near 1 does not.
     const glm::quat d = glm::conjugate(a) * b;

@@ -15,6 +15,8 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDista
 glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& up = {0, 1, 0});
 // The normalized linear blend from `a` to `b` by `t` (clamped to 0..1), the short way round.
 glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t);
+// The spherical blend from `a` to `b` by `t` (clamped to 0..1), the short way round.
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 // `from` turned towards `to` by at most `maxDegrees`, landing on it when closer.
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 // The angle between two rotations in degrees, 0..180.

@@ -1,6 +1,7 @@
 #include "engine/path/BezierPath.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Motion.h"
 
 namespace eng {
 

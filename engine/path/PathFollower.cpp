@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Motion.h"
 #include "engine/core/Time.h"
 
 namespace eng {

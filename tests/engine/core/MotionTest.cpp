@@ -41,3 +41,16 @@ TEST(Motion, BlendsAndTurnsGoTheShortWayAndStopOnTheTarget) {
     EXPECT_NEAR(AngleBetween(RotateTowards(a, b, 50), b), 0.0f, 1e-3f);
     EXPECT_NEAR(AngleBetween(Nlerp(a, b, 2.0f), b), 0.0f, 1e-3f) << "the factor is clamped";
 }
+
+TEST(Motion, SlerpTurnsAtAnEvenPaceTheShortWayAndStaysUnit) {
+    const glm::quat a = EulerToQuat({0, 0, 0});
+    const glm::quat b = EulerToQuat({0, 90, 0});
+    const struct { float t, yaw; } cases[] = {{0, 0}, {0.25f, 22.5f}, {0.5f, 45}, {1, 90}, {-1, 0}, {2, 90}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(AngleBetween(Slerp(a, b, c.t), EulerToQuat({0, c.yaw, 0})), 0.0f, 1e-3f) << "at " << c.t;
+        EXPECT_NEAR(glm::length(Slerp(a, b, c.t)), 1.0f, 1e-5f);
+    }
+    EXPECT_NEAR(AngleBetween(Slerp(a, -b, 0.5f), EulerToQuat({0, 45, 0})), 0.0f, 1e-3f) << "the same turn negated";
+    EXPECT_NEAR(AngleBetween(Slerp(EulerToQuat({0, 10, 0}), EulerToQuat({0, 350, 0}), 0.5f), a), 0.0f, 1e-3f)
+        << "through 0, not 180";
+}

@@ -1,5 +1,5 @@
-// Transform extras: axes, turns about the object's own axes, look rotations, blends of rotations,
-// points between local and world space, the changed flag, and re-parenting.
+// Transform extras: axes, turns about the object's own axes, looking at a point, points between
+// local and world space, the changed flag, and re-parenting.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,32 +35,8 @@ TEST(Transform, AxesTurnsAndLooksFollowTheLeftHandedConvention) {
     o->LookAt({3, 4, 0});
     ExpectNear(o->Forward(), {0.6f, 0.8f, 0}, "looks at the point");
     EXPECT_NEAR(o->Right().y, 0.0f, 1e-5f) << "kept upright";
-    const struct {
-        glm::vec3 forward, up;
-    } looks[] = {{{0, 0, 2}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 5, 0}, {0, 1, 0}}, {{0, -1, 0}, {0, 1, 0}}};
-    for (const auto& l : looks) {
-        const glm::quat q = LookRotation(l.forward, l.up);
-        ExpectNear(q * glm::vec3(0, 0, 1), glm::normalize(l.forward), "LookRotation, even along up");
-        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
-    }
-    EXPECT_EQ(LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0));
-}
-
-TEST(Transform, BlendsOfRotationsTakeTheShortWayAndStayUnit) {
-    const glm::quat a = EulerToQuat({0, 0, 0});
-    const glm::quat b = EulerToQuat({0, 90, 0});
-    const struct {
-        float t;
-        float yaw;
-    } cases[] = {{0, 0}, {0.5f, 45}, {1, 90}, {-1, 0}, {2, 90}};
-    for (const auto& c : cases) {
-        EXPECT_NEAR(QuatToEuler(Slerp(a, b, c.t)).y, c.yaw, 1e-3f) << "slerp at " << c.t;
-        EXPECT_NEAR(QuatToEuler(Lerp(a, b, c.t)).y, c.yaw, 1e-3f) << "lerp at " << c.t << " (halfway is symmetric)";
-        EXPECT_NEAR(glm::length(Lerp(a, b, c.t)), 1.0f, 1e-5f);
-    }
-    EXPECT_NEAR(QuatToEuler(Slerp(a, -b, 0.5f)).y, 45.0f, 1e-3f) << "the same turn written negated";
-    const float through = QuatToEuler(Slerp(EulerToQuat({0, 10, 0}), EulerToQuat({0, 350, 0}), 0.5f)).y;
-    EXPECT_NEAR(std::remainder(through, 360.0f), 0.0f, 1e-3f) << "through 0, not 180";
+    o->LookAt({0, 9, 0});  // straight up, along the up vector
+    ExpectNear(o->Forward(), {0, 1, 0}, "looking straight up is still a rotation");
 }
 
 TEST(Transform, PointsGoBetweenLocalAndWorldThroughTheWholeChain) {
