@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Reflect.h"
 
 #include <utility>
 
@@ -29,4 +30,5 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() { state_.Stop(); }
 
+ENG_REFLECT_IMPL(AudioSource, eng::Behaviour, ENG_FIELDS(Volume, Loop, PlayOnAwake), ENG_METHODS(Play, Stop))
 }  // namespace eng

@@ -29,7 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    ENG_REFLECT(AudioSource, eng::Behaviour, ENG_FIELDS(Volume, Loop, PlayOnAwake), ENG_METHODS(Play, Stop))
+    ENG_REFLECT(AudioSource)
 
 private:
     AudioSourceState state_;

@@ -7,6 +7,7 @@
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -89,4 +90,7 @@ void CameraBrain::LateUpdate() {
     }
 }
 
+ENG_REFLECT_IMPL(VirtualCamera, eng::Behaviour,
+                 ENG_FIELDS(Follow, LookAt, FollowOffset, OffsetSpace, Damping, Priority, FieldOfView), ENG_METHODS())
+ENG_REFLECT_IMPL(CameraBrain, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 }  // namespace eng

@@ -40,8 +40,7 @@ public:
     glm::vec3 DesiredPosition() const;
     uint64_t EnabledOrder() const { return enabledOrder_; }
 
-    ENG_REFLECT(VirtualCamera, eng::Behaviour,
-                ENG_FIELDS(Follow, LookAt, FollowOffset, OffsetSpace, Damping, Priority, FieldOfView), ENG_METHODS())
+    ENG_REFLECT(VirtualCamera)
 
 private:
     bool snap_ = true;
@@ -56,7 +55,7 @@ public:
     // The live virtual camera that drives this camera now, or null.
     VirtualCamera* ActiveVirtualCamera() const;
 
-    ENG_REFLECT(CameraBrain, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(CameraBrain)
 };
 
 }  // namespace eng

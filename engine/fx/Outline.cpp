@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -56,4 +57,6 @@ const Outline* Outline::For(const GameObject& object) {
     return nullptr;
 }
 
+ENG_REFLECT_IMPL(Outline, eng::Behaviour, ENG_FIELDS(OutlineColor, OutlineWidth, NeedsUpdate),
+                 ENG_METHODS(UpdateMaterialProperties))
 }  // namespace eng

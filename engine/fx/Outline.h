@@ -41,8 +41,7 @@ public:
     // Enabled outlines on active objects, so walkers can skip the look-up when there are none.
     static int LiveCount() { return live_; }
 
-    ENG_REFLECT(Outline, eng::Behaviour, ENG_FIELDS(OutlineColor, OutlineWidth, NeedsUpdate),
-                ENG_METHODS(UpdateMaterialProperties))
+    ENG_REFLECT(Outline)
 
 private:
     std::shared_ptr<Material> fill_;

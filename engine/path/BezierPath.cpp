@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 
@@ -37,4 +38,5 @@ glm::quat BezierPath::GetRotationAtDistance(float distance, EndOfPath end) const
     return LookRotation(forward);
 }
 
+ENG_REFLECT_IMPL(BezierPath, eng::Component, ENG_FIELDS(Points, Closed), ENG_METHODS())
 }  // namespace eng

@@ -28,7 +28,7 @@ public:
     // The world curve, up to date.
     const BezierCurve& Curve() const;
 
-    ENG_REFLECT(BezierPath, eng::Component, ENG_FIELDS(Points, Closed), ENG_METHODS())
+    ENG_REFLECT(BezierPath)
 
 private:
     mutable BezierCurve curve_;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Motion.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -34,4 +35,6 @@ void PathFollower::Place() {
     if (d.x * d.x + d.z * d.z > 1e-8f) self.SetRotation(LookRotation(d));
 }
 
+ENG_REFLECT_IMPL(PathFollower, eng::Behaviour,
+                 ENG_FIELDS(Path, endOfPath, speed, distanceTravelled, rotationEnable, autoStart), ENG_METHODS(Place))
 }  // namespace eng

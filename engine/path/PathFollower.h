@@ -24,8 +24,7 @@ public:
     // Places the object now, without advancing.
     void Place();
 
-    ENG_REFLECT(PathFollower, eng::Behaviour,
-                ENG_FIELDS(Path, endOfPath, speed, distanceTravelled, rotationEnable, autoStart), ENG_METHODS(Place))
+    ENG_REFLECT(PathFollower)
 
 private:
     bool warned_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Reflect.h"
-
 namespace eng {
+
+struct RecordInfo;
 
 struct JsonRecordLimits {
     size_t maxBytes = 1u << 20;  // stored room data is a few kilobytes

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 using namespace eng;
 
@@ -40,8 +41,9 @@ class Landing : public Behaviour {
 public:
     std::vector<std::string> heard;
     void Landed() { heard.push_back("Landed while " + Owner().GetComponent<Animator>()->CurrentStateName()); }
-    ENG_REFLECT(Landing, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Landed))
+    ENG_REFLECT(Landing)
 };
+ENG_REFLECT_IMPL(Landing, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Landed))
 
 struct Fixture {
     Fixture() {

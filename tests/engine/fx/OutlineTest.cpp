@@ -93,6 +93,7 @@ TEST(MaterialAsset, LoadsByNameAndIsSharedByItsUsers) {
         "offset": [0.25, 0], "floats": {"_OutlineWidth": 2}
     })";
     std::ofstream(root / "resources/Looks/Bad.json") << R"({"asset": "Material", "colour": "blue"})";
+    const std::string oldRoot = Resources::ContentRoot();
     Resources::SetContentRoot(root.string());
     Resources::ClearCache();
     auto glass = Resources::Load<Material>("Looks/Glass");
@@ -109,6 +110,6 @@ TEST(MaterialAsset, LoadsByNameAndIsSharedByItsUsers) {
     EXPECT_FALSE(Resources::Load<Material>("Looks/Bad"));
     EXPECT_TRUE(Log::Contains("colour should be")) << "the file's fault, then not found";
     Resources::ClearCache();
-    Resources::SetContentRoot(std::string(DESKDAY_SOURCE_DIR) + "/content");
+    Resources::SetContentRoot(oldRoot);
     std::filesystem::remove_all(root);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
 
@@ -23,8 +24,9 @@ public:
         const Pinch p = Input::GetPinch();
         if (p.active) Camera->OrthographicSize /= p.Ratio();
     }
-    ENG_REFLECT(PinchZoom, eng::Behaviour, ENG_FIELDS(Camera), ENG_METHODS())
+    ENG_REFLECT(PinchZoom)
 };
+ENG_REFLECT_IMPL(PinchZoom, eng::Behaviour, ENG_FIELDS(Camera), ENG_METHODS())
 
 // Samples the first touch in every fixed step.
 class TouchSampler : public Behaviour {
@@ -33,8 +35,9 @@ public:
     void FixedUpdate() override {
         if (Input::TouchCount() > 0) positions.push_back(Input::GetTouch(0).position);
     }
-    ENG_REFLECT(TouchSampler, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
+    ENG_REFLECT(TouchSampler)
 };
+ENG_REFLECT_IMPL(TouchSampler, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 }  // namespace
 
 TEST(Pinch, TwoFingersChangeAnOrthographicSizeByTheRatioOfTheirDistances) {

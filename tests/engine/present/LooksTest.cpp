@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/Outline.h"
@@ -220,8 +221,9 @@ class Breathe : public Behaviour {
 public:
     Ref<CameraComponent> Camera;
     void Update() override { Camera->FieldOfView = Time::FrameCount() % 2 ? 90.0f : 80.0f; }
-    ENG_REFLECT(Breathe, eng::Behaviour, ENG_FIELDS(Camera), ENG_METHODS())
+    ENG_REFLECT(Breathe)
 };
+ENG_REFLECT_IMPL(Breathe, eng::Behaviour, ENG_FIELDS(Camera), ENG_METHODS())
 }  // namespace
 
 TEST(Looks, AFieldOfViewSetEveryFrameReachesEachFramesDrawing) {

@@ -20,8 +20,9 @@ struct Entry {
     std::string caption;
     int order = 0;
     bool enable = false;
-    ENG_RECORD(Entry, ENG_FIELDS(id, caption, order, enable))
+    ENG_RECORD(Entry)
 };
+ENG_RECORD_IMPL(Entry, ENG_FIELDS(id, caption, order, enable))
 
 struct Sheet {
     std::string name;
@@ -31,8 +32,9 @@ struct Sheet {
     glm::vec3 spot{1, 2, 3};
     Color tint = Color::White();
     std::vector<Entry> item;
-    ENG_RECORD(Sheet, ENG_FIELDS(name, offerGift, scale, mood, spot, tint, item))
+    ENG_RECORD(Sheet)
 };
+ENG_RECORD_IMPL(Sheet, ENG_FIELDS(name, offerGift, scale, mood, spot, tint, item))
 
 struct Quiet {
     Quiet() {

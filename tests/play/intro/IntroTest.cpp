@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FakeAdverts.h"
 #include "game/core/GameManager.h"

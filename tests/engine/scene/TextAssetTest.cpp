@@ -8,15 +8,15 @@
 #include <unistd.h>
 
 #include "engine/core/Resource.h"
-#include "engine/core/TextAsset.h"
-#include "tests/engine/core/Recorder.h"
+#include "engine/scene/TextAsset.h"
+#include "tests/support/EngineFixture.h"
 
-using namespace coretest;
 using namespace eng;
 
 namespace {
 struct ContentFolder {
     ContentFolder() {
+        oldRoot = Resources::ContentRoot();
         root = std::filesystem::temp_directory_path() / ("deskday-text-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "resources/Rooms");
         Resources::SetContentRoot(root.string());
@@ -24,18 +24,19 @@ struct ContentFolder {
     }
     ~ContentFolder() {
         Resources::ClearCache();
-        Resources::SetContentRoot(std::string(DESKDAY_SOURCE_DIR) + "/content");
+        Resources::SetContentRoot(oldRoot);
         std::filesystem::remove_all(root);
     }
     void Write(const std::string& file, const std::string& text) const {
         std::ofstream(root / "resources" / file, std::ios::binary) << text;
     }
+    std::string oldRoot;
     std::filesystem::path root;
 };
 }  // namespace
 
 TEST(TextAsset, PlainTextAndDataFilesLoadAndTypedAssetsAreLeftToTheirLoaders) {
-    CoreFixture f;
+    testkit::EngineFixture f(false);
     ContentFolder content;
     content.Write("Rooms/notes.txt", "line one\nline two\n");
     content.Write("Rooms/kidsroom.json", R"({"levelUniqueName": "kidsroom", "item": []})");
@@ -51,6 +52,7 @@ TEST(TextAsset, PlainTextAndDataFilesLoadAndTypedAssetsAreLeftToTheirLoaders) {
         {"Rooms/kidsroom", true, R"({"levelUniqueName": "kidsroom", "item": []})"},
         {"Rooms/broken", true, R"({"levelUniqueName": )"},  // the reader of the data says what is wrong
         {"Rooms/missing", false, nullptr},
+        {"../resources/Rooms/notes", false, nullptr},  // outside the content folder's rule
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

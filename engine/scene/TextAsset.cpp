@@ -1,4 +1,4 @@
-#include "engine/core/TextAsset.h"
+#include "engine/scene/TextAsset.h"
 
 #include <fstream>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ContentFiles.h"
 
 namespace eng {
 namespace {
@@ -37,6 +38,7 @@ bool IsTypedAsset(const std::string& text) {
 
 const bool kLoaderRegistered = [] {
     Resources::AddLoader("text assets", [](const std::string& path) -> std::shared_ptr<Resource> {
+        if (!ContentFiles::CheckPath(path).empty()) return nullptr;  // outside the content folder
         if (auto text = ReadText(Resources::ResourceFile(path, ".txt"))) return std::make_shared<TextAsset>(*text);
         auto json = ReadText(Resources::ResourceFile(path));
         if (!json || IsTypedAsset(*json)) return nullptr;

@@ -2,7 +2,8 @@
 // (Resources::Load<TextAsset>("Boxtide/level_kidsroom2"); Resources::Exists for the existence test).
 // It claims `<path>.txt`, or `<path>.json` when that file is no typed engine asset (no top-level
 // "asset" key), so data files such as level records can sit beside scenes and controllers.
-// Limits: files over kMaxBytes are refused with one log line.
+// A path that leaves the content folder loads nothing. Limits: files over kMaxBytes are refused
+// with one log line.
 #pragma once
 
 #include <cstddef>
