@@ -42,7 +42,10 @@ TEST(Button, TapRunsBoundHandlersByNameWithTheirArgumentsInBindingOrder) {
     flag.Bool = true;
     EventBinding amount = Bind(game, "Amount", ArgKind::Float);
     amount.Float = 0.5f;
-    button->OnClick = {count, named, pick, flag, amount, Bind(game, "Hit")};
+    EventBinding show = Bind(game, "Show", ArgKind::Resource);
+    show.Asset = std::make_shared<Resource>();
+    show.Asset->SetPath("Timelines/Story");
+    button->OnClick = {count, named, pick, flag, amount, show, Bind(game, "Hit")};
     button->Clicked.AddListener([&] { receiver->calls.push_back("run-time"); });
 
     f.Frame();
@@ -50,8 +53,8 @@ TEST(Button, TapRunsBoundHandlersByNameWithTheirArgumentsInBindingOrder) {
     Input::InjectPointerUp(UiFixture::At({0, -300}));
     EXPECT_TRUE(receiver->calls.empty()) << "nothing before the input phase";
     f.Frame();
-    EXPECT_EQ(receiver->calls,
-              (Names{"Count(3)", "Named(candle)", "Pick(Page)", "Flag(true)", "Amount(5)", "Hit()", "run-time"}));
+    EXPECT_EQ(receiver->calls, (Names{"Count(3)", "Named(candle)", "Pick(Page)", "Flag(true)", "Amount(5)",
+                                      "Show(Timelines/Story)", "Hit()", "run-time"}));
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 
 namespace uitest {
-ENG_REFLECT_IMPL(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Hit, Count, Named, Flag, Amount, Pick))
+ENG_REFLECT_IMPL(Receiver, eng::Behaviour, ENG_FIELDS(), ENG_METHODS(Hit, Count, Named, Flag, Amount, Pick, Show))
 ENG_REFLECT_IMPL(PointerLog, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 ENG_REFLECT_IMPL(ClickLog, eng::Behaviour, ENG_FIELDS(), ENG_METHODS())
 }  // namespace uitest

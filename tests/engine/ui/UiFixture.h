@@ -2,6 +2,7 @@
 // what reaches them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resource.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,9 @@ public:
     void Flag(bool b) { calls.push_back(b ? "Flag(true)" : "Flag(false)"); }
     void Amount(float f) { calls.push_back("Amount(" + std::to_string(static_cast<int>(f * 10)) + ")"); }
     void Pick(eng::Ref<eng::GameObject> o) { calls.push_back("Pick(" + (o ? o->Name() : std::string("none")) + ")"); }
+    void Show(std::shared_ptr<eng::Resource> a) {
+        calls.push_back("Show(" + (a ? a->Path() : std::string("none")) + ")");
+    }
     ENG_REFLECT(Receiver)
 };
 
