@@ -1,0 +1,47 @@
+// The shipped program plays each interview level's script headless from a fresh data
+// folder holding a save at the level's position (its walk done): through the answers to the result
+// page and on to the next level's start. The screenshots stay in the folders for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/play/interviews/InterviewPlay.h"
+#include "tests/support/ProgramRun.h"
+
+TEST(InterviewScripts, EachPlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    struct Script {
+        const char* name;
+        int position;
+        std::vector<int> next;  // the next level number, or the one after a trivia position it skips
+        std::vector<const char*> shots;
+    };
+    const Script scripts[] = {
+        {"job_interview", 60, {55}, {"job_interview_call.png"}},
+        {"job_interview_dance", 95, {31}, {"interview_dance.png"}},
+    };
+    for (const Script& s : scripts) {
+        SCOPED_TRACE(s.name);
+        const ProgramRun run(std::string(s.name) + "-run", interviewplay::SaveAt(s.position));
+        EXPECT_EQ(run.Play(std::string(s.name) + ".play"), 0) << run.Log();
+        for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
+        EXPECT_TRUE(std::filesystem::exists(run.Folder() / (std::string(s.name) + "_result.png")));
+        const std::optional<GameData> saved = run.Saved();
+        ASSERT_TRUE(saved) << run.Log();
+        EXPECT_GE(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+
+        const nlohmann::json dump = run.Dump(std::string(s.name) + "_next_level.json");
+        ASSERT_FALSE(dump.is_discarded()) << "no state dump";
+        const nlohmann::json& made = dump.at("game").at("level");
+        const int level = made.is_number() ? made.get<int>() : -1;
+        bool expected = false;
+        for (const int n : s.next) {
+            expected = expected || level == n ||
+                       run.Log().find("\"GameLevels/" + std::to_string(n) + "\"") != std::string::npos;
+        }
+        EXPECT_TRUE(expected) << "level " << level << "\n" << run.Log();
+    }
+}
