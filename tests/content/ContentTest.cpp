@@ -19,8 +19,9 @@ using namespace eng;
 
 namespace {
 // Resource folders that hold other formats than objects: animator controllers, clips,
-// timelines, texts and the room game's records.
-constexpr std::array<std::string_view, 5> kOtherFormats = {"Controllers", "Clips", "Timelines", "Texts", "Boxtide"};
+// timelines, texts, the room game's records and the interview data.
+constexpr std::array<std::string_view, 6> kOtherFormats = {"Controllers", "Clips",   "Timelines",
+                                                           "Texts",       "Boxtide", "Interviews"};
 // The scene the level assets are loaded into; their "/Path" references resolve in it.
 constexpr const char* kLevelScene = "Game";
 

@@ -1,4 +1,4 @@
-// The shipped program plays each interview level's script headless from a fresh data
+// The shipped program plays each interview and staff level's script headless from a fresh data
 // folder holding a save at the level's position (its walk done): through the answers to the result
 // page and on to the next level's start. The screenshots stay in the folders for a person to look at.
 #include <gtest/gtest.h>
@@ -22,6 +22,10 @@ TEST(InterviewScripts, EachPlaysFromAPreparedSaveThroughTheResultPageToTheNextLe
     const Script scripts[] = {
         {"job_interview", 60, {55}, {"job_interview_call.png"}},
         {"job_interview_dance", 95, {31}, {"interview_dance.png"}},
+        {"interview_bob", 15, {69, 13}, {"interview_question.png"}},
+        {"interview_lora", 53, {74, 14}, {}},
+        {"interview_joe", 82, {78, 24}, {}},
+        {"interview_edward", 105, {103}, {}},
     };
     for (const Script& s : scripts) {
         SCOPED_TRACE(s.name);
