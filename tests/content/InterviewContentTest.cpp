@@ -78,6 +78,8 @@ TEST(InterviewContent, TheFamilysControllersHoldEveryValueAndStateTheLevelsUse) 
         {"Controllers/Interview_Candidate",
          {},
          {"Interview_Talking01", "Interview_Idle", "Interview_Happy", "Interview_Angry"}},
+        {"Controllers/Staff_Promote", {1, 2, 3, 4}, {}},
+        {"Controllers/Staff_Fire", {1, 2, 3, 4}, {}},
     };
     for (const Controller& c : controllers) {
         SCOPED_TRACE(c.path);

@@ -26,6 +26,8 @@ TEST(InterviewScripts, EachPlaysFromAPreparedSaveThroughTheResultPageToTheNextLe
         {"interview_lora", 53, {74, 14}, {}},
         {"interview_joe", 82, {78, 24}, {}},
         {"interview_edward", 105, {103}, {}},
+        {"staff_promote", 99, {56}, {"staff_promote_pair.png"}},
+        {"staff_fire", 109, {86}, {"staff_fire_pair.png"}},
     };
     for (const Script& s : scripts) {
         SCOPED_TRACE(s.name);
