@@ -168,28 +168,24 @@ void GiveInterviewController::Answer_4(ObjectRef OtherButton) {
 
 // ---- sequences ----
 
-eng::Task GiveInterviewController::Show1_1() {
+eng::Task GiveInterviewController::LineThenPanel(int line, int panel) {
     co_await eng::Wait(1.0);
-    InterviewerLine(1);
+    InterviewerLine(line);
     co_await eng::Wait(1.5);
-    ShowPanel(1);
+    ShowPanel(panel);
 }
 
-eng::Task GiveInterviewController::Show1_2() { return Show1_1(); }
-
-eng::Task GiveInterviewController::Show2_1() {
+eng::Task GiveInterviewController::LineThenComplete(int line, double wait) {
     co_await eng::Wait(1.0);
-    InterviewerLine(2);
-    co_await eng::Wait(1.25);
+    InterviewerLine(line);
+    co_await eng::Wait(wait);
     LevelComplete();
 }
 
-eng::Task GiveInterviewController::Show2_2() {
-    co_await eng::Wait(1.0);
-    InterviewerLine(3);
-    co_await eng::Wait(1.25);
-    LevelComplete();
-}
+eng::Task GiveInterviewController::Show1_1() { return LineThenPanel(1, 1); }
+eng::Task GiveInterviewController::Show1_2() { return LineThenPanel(1, 1); }
+eng::Task GiveInterviewController::Show2_1() { return LineThenComplete(2, 1.25); }
+eng::Task GiveInterviewController::Show2_2() { return LineThenComplete(3, 1.25); }
 
 eng::Task GiveInterviewController::Show_1() {
     co_await eng::Wait(1.0);
@@ -200,12 +196,7 @@ eng::Task GiveInterviewController::Show_1() {
     ShowPanel(1);
 }
 
-eng::Task GiveInterviewController::Show_3() {
-    co_await eng::Wait(1.0);
-    InterviewerLine(1);
-    co_await eng::Wait(1.5);
-    ShowPanel(1);
-}
+eng::Task GiveInterviewController::Show_3() { return LineThenPanel(1, 1); }
 
 eng::Task GiveInterviewController::Show_4(int dance) {
     const char* danceState = dance == 1 ? "Dance2" : "Dance1";
@@ -232,19 +223,8 @@ eng::Task GiveInterviewController::Show_4(int dance) {
     ShowPanel(2);
 }
 
-eng::Task GiveInterviewController::Show_2() {
-    co_await eng::Wait(1.0);
-    InterviewerLine(3);
-    co_await eng::Wait(1.5);
-    LevelComplete();
-}
-
-eng::Task GiveInterviewController::Show_2N() {
-    co_await eng::Wait(1.0);
-    InterviewerLine(4);
-    co_await eng::Wait(1.5);
-    LevelComplete();
-}
+eng::Task GiveInterviewController::Show_2() { return LineThenComplete(3, 1.5); }
+eng::Task GiveInterviewController::Show_2N() { return LineThenComplete(4, 1.5); }
 
 ENG_REFLECT_IMPL(GiveInterviewController, LevelScript,
                  ENG_FIELDS(BossTextArray, CallButton, ApplyForJobUI, JobTitleUI, CallingInLaptop, InterviewGuyParent,

@@ -64,6 +64,10 @@ private:
     // `ShowBossText(k, true)` and the interviewer in use cross-fading to "Talk".
     void InterviewerLine(int k);
     AnimatorRef Interviewer() const;
+    // The common shape of the answer sequences: 1 s, interviewer line `line`, then after 1.5 s
+    // panel `panel`, or after `wait` the level complete.
+    eng::Task LineThenPanel(int line, int panel);
+    eng::Task LineThenComplete(int line, double wait);
     static void LevelComplete();
 
     ENG_REFLECT(GiveInterviewController)
