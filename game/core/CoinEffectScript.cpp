@@ -2,8 +2,6 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
-#include "engine/platform/Platform.h"
-#include "game/core/LevelCompletePage.h"
 
 eng::Ref<CoinEffectScript> CoinEffectScript::Instance;
 
@@ -13,8 +11,6 @@ const bool kReset = eng::Statics::OnReset([] { CoinEffectScript::Instance = null
 
 void CoinEffectScript::Awake() { Instance = this; }
 
-void CoinEffectScript::TweenCompleted1() {
-    if (LevelCompletePage::Instance) eng::Platform::Haptics().Play(eng::HapticKind::Light);
-}
+void CoinEffectScript::TweenCompleted1() { LandingTick(); }
 
 ENG_REFLECT_IMPL(CoinEffectScript, CoinFlight, ENG_FIELDS(), ENG_METHODS(TweenCompleted1))

@@ -4,17 +4,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
+#include "game/core/LevelCompletePage.h"
 
 CoinFlight::CoinFlight(const CoinFlightStyle& style) : DelayTime(style.delay), style_(style) {}
 
-void CoinFlight::OnEnable() { StartSequence(Fly()); }
-
-eng::WaitAwaiter CoinFlight::Pause(float seconds) const {
-    return {style_.realtime ? eng::WaitKind::RealTime : eng::WaitKind::GameTime, seconds};
+void CoinFlight::OnEnable() {
+    if (style_.flyOnEnable) StartCoinEffect();
 }
 
-eng::Task CoinFlight::Fly() {
+void CoinFlight::StartCoinEffect() { StartSequence(CoinEffect()); }
+
+void CoinFlight::LandingTick() {
+    if (LevelCompletePage::Instance) eng::Platform::Haptics().Play(eng::HapticKind::Light);
+}
+
+eng::Task CoinFlight::CoinEffect() {
     if (!CoinImage || !EndPosition) {
         eng::Log::Warning(
             eng::Str(style_.member, " on ", Owner().Path(), ": `CoinImage` or `EndPosition` is not set; no coins fly"));
@@ -27,36 +33,36 @@ eng::Task CoinFlight::Fly() {
     } else if (Positions) {
         for (const auto& point : Positions->Children()) starts.emplace_back(point.get());
     }
-    co_await Pause(DelayTime);
+    co_await eng::Wait(DelayTime);
     for (const ObjectRef& from : starts) {
-        co_await Pause(style_.spacing);
+        co_await eng::Wait(style_.spacing);
         if (from) Launch(from->Position());
     }
+    if (style_.afterLast > 0) co_await eng::Wait(style_.afterLast);
 }
 
 void CoinFlight::Launch(const glm::vec3& from) {
     if (!CoinImage || !EndPosition) return;
-    eng::GameObject* coin = eng::Instantiate(*CoinImage, &Owner());
+    eng::GameObject* coin = eng::Instantiate(*CoinImage, &CoinParent());
     coin->SetActive(true);
     coin->SetPosition(from);
     eng::Ref<CoinFlight> flight(this);
-    eng::Tween::MoveTo(coin, EndPosition->Position(), style_.moveSeconds)
+    const bool realtime = style_.tweensRealtime;
+    eng::Tween::MoveTo(coin, EndPosition->Position(), TravelSeconds())
         .SetEase(style_.moveEase)
-        .SetRealtime(style_.realtime)
+        .SetRealtime(realtime)
         .OnComplete([flight] {
             if (flight) flight->TweenCompleted1();
         });
     coin->SetLocalScale({style_.scale, style_.scale, 1.0f});
-    eng::Tween::ScaleFrom(coin, {0.0f, 0.0f, 1.0f}, style_.growSeconds)
-        .SetEase(style_.growEase)
-        .SetRealtime(style_.realtime);
+    eng::Tween::ScaleFrom(coin, {0.0f, 0.0f, 1.0f}, style_.growSeconds).SetEase(style_.growEase).SetRealtime(realtime);
     eng::Tween::ScaleTo(coin, eng::Axis::XY, 0.0f, style_.shrinkSeconds)
         .SetDelay(style_.shrinkAfter)
         .SetEase(style_.shrinkEase)
-        .SetRealtime(style_.realtime);
+        .SetRealtime(realtime);
     // The coin's own clock, so it goes on schedule even when the flight is stopped meanwhile.
     const eng::Ref<eng::GameObject> copy(coin);
-    eng::Tween::Value(*coin, 0.0f, 1.0f, style_.lifetime).SetRealtime(style_.realtime).OnComplete([copy] {
+    eng::Tween::Value(*coin, 0.0f, 1.0f, style_.lifetime).OnComplete([copy] {
         if (copy) eng::Destroy(copy.Get());
     });
 }

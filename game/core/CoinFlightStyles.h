@@ -1,6 +1,6 @@
-// The members of the coin-flight family, one row each: where the coins start, how many, how they
-// are spaced, fly, grow, shrink and go, and on which clock. A new member adds its row here and a
-// small class that names it (CoinEffectScript.h shows the shape).
+// The members of the coin-flight family, one row each: what starts the flight, where the coins
+// start, how many, how they are spaced, fly, grow, shrink and go, and on which clock. A new member
+// adds its row here and a small class that names it (CoinEffectScript.h shows the shape).
 #pragma once
 
 #include "engine/tween/Ease.h"
@@ -12,6 +12,7 @@ struct CoinFlightStyle {
     };
 
     const char* member;
+    bool flyOnEnable;  // false: the member starts each flight itself
     Start start;
     int coins;          // OwnPosition only
     float delay;        // default of `DelayTime`: the wait before the first coin
@@ -24,8 +25,9 @@ struct CoinFlightStyle {
     float shrinkAfter;  // from the coin's making
     float shrinkSeconds;
     eng::Ease shrinkEase;
-    float lifetime;  // the coin is destroyed this long after it was made
-    bool realtime;   // waits and tweens ignore the time scale
+    float lifetime;       // the coin is destroyed this long after it was made
+    float afterLast;      // the flight waits this long after its last coin before it ends
+    bool tweensRealtime;  // the move, grow and shrink ignore the time scale; waits and lifetime do not
 };
 
 namespace coinflight {
@@ -34,6 +36,7 @@ namespace coinflight {
 // the first coin is made at 0.85 s, the tenth at 1.75 s, and it lands at 3.0 s.
 inline constexpr CoinFlightStyle kCoinEffectScript{
     .member = "CoinEffectScript",
+    .flyOnEnable = true,
     .start = CoinFlightStyle::Start::ChildrenOfPositions,
     .coins = 0,
     .delay = 0.75f,
@@ -47,7 +50,73 @@ inline constexpr CoinFlightStyle kCoinEffectScript{
     .shrinkSeconds = 0.25f,
     .shrinkEase = eng::Ease::OutBack,
     .lifetime = 1.4f,
-    .realtime = false,
+    .afterLast = 0.0f,
+    .tweensRealtime = false,
+};
+
+// A story milestone collected on the map: ten coins from the milestone, the first one frame and
+// 0.1 s after the tap, each flying `TravelTime` (0.5 s) into the map's cash counter.
+inline constexpr CoinFlightStyle kCoinEffectScript_Story{
+    .member = "CoinEffectScript_Story",
+    .flyOnEnable = false,
+    .start = CoinFlightStyle::Start::OwnPosition,
+    .coins = 10,
+    .delay = 0.0f,
+    .spacing = 0.1f,
+    .moveSeconds = 0.5f,
+    .moveEase = eng::Ease::Linear,
+    .scale = 0.5f,
+    .growSeconds = 1.25f,
+    .growEase = eng::Ease::OutBack,
+    .shrinkAfter = 1.0f,
+    .shrinkSeconds = 0.25f,
+    .shrinkEase = eng::Ease::OutBack,
+    .lifetime = 1.4f,
+    .afterLast = 0.0f,
+    .tweensRealtime = false,
+};
+
+// A chapter's final reward: the milestone's flight, shrinking later and holding 3 s at its end.
+inline constexpr CoinFlightStyle kCoinEffectScript_StoryFinal{
+    .member = "CoinEffectScript_StoryFinal",
+    .flyOnEnable = false,
+    .start = CoinFlightStyle::Start::OwnPosition,
+    .coins = 10,
+    .delay = 0.0f,
+    .spacing = 0.1f,
+    .moveSeconds = 0.5f,
+    .moveEase = eng::Ease::Linear,
+    .scale = 0.5f,
+    .growSeconds = 1.25f,
+    .growEase = eng::Ease::OutBack,
+    .shrinkAfter = 1.25f,
+    .shrinkSeconds = 0.25f,
+    .shrinkEase = eng::Ease::OutBack,
+    .lifetime = 1.4f,
+    .afterLast = 3.0f,
+    .tweensRealtime = false,
+};
+
+// The walk's cash pickup: one coin at each start point, the first at 0.85 s. Its tweens play at
+// full speed whatever the game speed; a coin goes before its shrink would show.
+inline constexpr CoinFlightStyle kCoinEffect_Midpath{
+    .member = "CoinEffect_Midpath",
+    .flyOnEnable = false,
+    .start = CoinFlightStyle::Start::ChildrenOfPositions,
+    .coins = 0,
+    .delay = 0.75f,
+    .spacing = 0.1f,
+    .moveSeconds = 0.8f,
+    .moveEase = eng::Ease::InBack,
+    .scale = 0.6f,
+    .growSeconds = 0.6f,
+    .growEase = eng::Ease::OutBack,
+    .shrinkAfter = 1.0f,
+    .shrinkSeconds = 0.25f,
+    .shrinkEase = eng::Ease::OutBack,
+    .lifetime = 0.9f,
+    .afterLast = 0.0f,
+    .tweensRealtime = true,
 };
 
 }  // namespace coinflight

@@ -1,0 +1,73 @@
+// Offscreen pictures of the story pages at 540x960, for a person to look at: the story map as
+// chapter 1 unlocks (the lock opening with its rays, the hand pointing to Play), the map of a
+// player well into the story with a milestone to collect, and the promotion cut-scene's reveal.
+#include <gtest/gtest.h>
+
+#include "engine/input/Screen.h"
+#include "game/core/GameManager.h"
+#include "tests/support/PlayHarness.h"
+#include "tests/support/Screenshots.h"
+
+namespace {
+PlayHarness::Options Loaded(const GameData& save) {
+    PlayHarness::Options options;
+    options.save = save;
+    options.loadGame = false;
+    return options;
+}
+
+void Start(PlayHarness& game) {
+    eng::Screen::SetSize(540, 960);
+    game.LoadGame();
+}
+
+void ExpectShot(const char* name) {
+    eng::Image image;
+    if (!screenshots::Shoot(name, image)) GTEST_SKIP() << "no offscreen GL context";
+    EXPECT_GT(screenshots::Colours(image), 20u) << name;
+}
+}  // namespace
+
+TEST(ChapterShots, StoryMapUnlockingChapterOne) {
+    GameData save = PlayHarness::SaveAt(6);
+    save.TotalLevelsPlayed = 6;
+    save.GameCoins = 1750;
+    save.ShowDirectStory = true;
+    save.StoryLockAnimIndex = 1;
+    save.StoryLockUnlockStatus[0] = 1;
+    PlayHarness game(Loaded(save));
+    Start(game);
+    game.Seconds(1.35);  // the lock half open, its rays out
+    ASSERT_TRUE(game.IsShown("StoryMapPage/Viewport/Content/Chapter_1/Locked/Rays"));
+    ExpectShot("story_map_unlock.png");
+}
+
+TEST(ChapterShots, StoryMapWellIntoTheStory) {
+    GameData save = PlayHarness::SaveAt(80);
+    save.TotalLevelsPlayed = 80;
+    save.GameCoins = 5400;
+    save.StoryLevelPlayingIndex = 3;
+    save.StoryLockUnlockStatus = {2, 2, 1, 0, 0, 0};
+    save.StoryUnlockAnim = {1, 1, 1, 0, 0, 0};
+    save.StoryFillBarStatus = {28, 31, 14, 0, 0, 0};
+    save.StoryFillRewardStatus_1 = {2, 2, 2, 2};
+    save.StoryFillRewardStatus_2 = {2, 2, 2, 1};
+    save.StoryFillRewardStatus_3 = {2, 1, 0, 0};
+    PlayHarness game(Loaded(save));
+    Start(game);
+    game.Manager().showBossStoryBoard();
+    game.Step(2);
+    ExpectShot("story_map.png");
+}
+
+TEST(ChapterShots, PromotionReveal) {
+    GameData save = PlayHarness::SaveAt(13);
+    save.TotalLevelsPlayed = 13;
+    save.PromotionFillValue = 100;
+    save.PlayerPromotionIndex = 2;
+    PlayHarness game(Loaded(save));
+    Start(game);
+    game.Seconds(5.1);
+    ASSERT_TRUE(game.IsShown("PromotionAnimation/TapToStart"));
+    ExpectShot("promotion_reveal.png");
+}
