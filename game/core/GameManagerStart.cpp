@@ -24,6 +24,7 @@
 #include "game/core/services/GameAnalyticsController.h"
 #include "game/core/services/MyAnalyticsManager.h"
 #include "game/progression/AngleSavageClaim.h"
+#include "game/progression/StoryProgress.h"
 
 eng::Ref<GameManager> GameManager::Instance;
 bool GameManager::ShowFastForwardButtonStatus = true;
@@ -333,9 +334,8 @@ void GameManager::CallNextStoryifDone() {
             StoryLockUnlockStatus[chapter - 1] = 1;
             static constexpr int kChapterBoss[] = {1, 4, 3};  // chapters 4 and 5 keep the boss
             if (chapter <= 3) BossSelectedIndex = kChapterBoss[chapter - 1];
-            IntArray* rewards[] = {&StoryFillRewardStatus_1, &StoryFillRewardStatus_2, &StoryFillRewardStatus_3,
-                                   &StoryFillRewardStatus_4, &StoryFillRewardStatus_5};
-            for (int i = 0; i < 4; ++i) SetEntry(*rewards[chapter - 1], i, 0, "StoryFillRewardStatus");
+            IntArray& rewards = *storyprogress::Rewards(*this, chapter);
+            for (int i = 0; i < 4; ++i) SetEntry(rewards, i, 0, "StoryFillRewardStatus");
         }
     }
     SaveGameData();

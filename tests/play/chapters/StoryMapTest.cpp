@@ -195,3 +195,38 @@ TEST(StoryMap, TheStoryButtonShowsFromTheFirstChapterOn) {
         EXPECT_EQ(ActiveSelf(Hud(game).StoryLineButton), position >= 6) << position;
     }
 }
+
+TEST(StoryMap, TheOfficeAndClosetBadgesLightForWhatTheCashBuys) {
+    struct Case {
+        const char* what;
+        int cash;
+        bool officeAllBought, closetAllOwned;
+        bool office, closet;
+    };
+    const Case cases[] = {
+        {"499 buys no office item", 499, false, true, false, false},
+        {"500 buys the first item of an area", 500, false, true, true, false},
+        {"every office item bought", 5000, true, true, false, false},
+        {"outfits 8 and 9 cost nothing and are locked", 0, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        GameData save = SaveIn(1, kIdle);
+        save.GameCoins = c.cash;
+        if (c.officeAllBought) {
+            for (GameData::IntArray* area :
+                 {&save.PADesk_Unlocked, &save.BossCabin_Unlocked, &save.Reception_Unlocked, &save.MeetingRoom_Unlocked,
+                  &save.Sports_Unlocked, &save.OfficeWall_Unlocked})
+                *area = {1, 1, 1};
+        }
+        if (c.closetAllOwned) {
+            save.UnlockedCharacters.assign(9, 1);
+            save.UnlockedHairArray.assign(6, 1);
+            save.UnlockedOrnamentArray.assign(4, 1);
+        }
+        PlayHarness game = Game(save);
+        game.Step(1);
+        EXPECT_EQ(ActiveSelf(Hud(game).AlertImage_Office), c.office) << c.what;
+        EXPECT_EQ(ActiveSelf(Hud(game).AlertImage_Closet), c.closet) << c.what;
+        EXPECT_FALSE(ActiveSelf(Hud(game).AlertImage_Story)) << c.what;
+    }
+}

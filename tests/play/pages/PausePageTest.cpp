@@ -132,6 +132,7 @@ TEST(PausePage, OpeningItReplacesUnsavedProgressWithTheSave) {
     GameData save = SaveAt();
     save.GameCoins = 300;
     PlayHarness game = PlayHarness::FromSave(save);
+    game.Step(1);                     // the level start's own saves (the HUD's story badges) come first
     game.Manager().GameCoins += 250;  // as the developer menu adds cash, in memory only
     OpenPause(game);
     EXPECT_EQ(game.Manager().GameCoins, 300);

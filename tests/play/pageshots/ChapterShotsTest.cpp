@@ -1,6 +1,7 @@
 // Offscreen pictures of the story pages at 540x960, for a person to look at: the story map as
 // chapter 1 unlocks (the lock opening with its rays, the hand pointing to Play), the map of a
-// player well into the story with a milestone to collect, and the promotion cut-scene's reveal.
+// player well into the story with a milestone to collect, the promotion cut-scene's reveal, and
+// the HUD's story button with its chapter bar and badges before a level starts.
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
@@ -70,4 +71,18 @@ TEST(ChapterShots, PromotionReveal) {
     game.Seconds(5.1);
     ASSERT_TRUE(game.IsShown("PromotionAnimation/TapToStart"));
     ExpectShot("promotion_reveal.png");
+}
+
+TEST(ChapterShots, StoryButtonWithItsBarAndBadges) {
+    GameData save = PlayHarness::SaveAt(13);
+    save.TotalLevelsPlayed = 13;
+    save.GameCoins = 600;
+    save.StoryLockUnlockStatus[0] = 1;
+    save.StoryUnlockAnim[0] = 1;
+    save.StoryFillBarStatus[0] = 7;
+    PlayHarness game(Loaded(save));
+    Start(game);
+    game.WaitUntilShown("RainPrank/Canvas/TapToStart");
+    ASSERT_TRUE(game.IsShown("UpgradeButtons/StoryAlert"));
+    ExpectShot("hud_story_button.png");
 }

@@ -134,11 +134,14 @@ TEST(Startup, PromotionHandOverAndItsTwoExceptions) {
         const GameManager& gm = game.Manager();
         EXPECT_EQ(game.IsShown("Promotion"), c.promoted) << c.what;
         EXPECT_EQ(game.Logged("ShowPromotion Animation Here------------------------"), c.promoted) << c.what;
-        EXPECT_EQ(gm.LoadedLevelNumber(), c.promoted ? -1 : 10) << c.what;
+        // With a chapter just begun the level is made, then the story map removes it.
+        EXPECT_EQ(gm.LoadedLevelNumber(), c.promoted || c.showDirectStory ? -1 : 10) << c.what;
         EXPECT_EQ(game.IsShown("Office/Camera"), !c.promoted) << c.what;
         EXPECT_EQ(game.IsShown("Pages/HUD"), !c.promoted) << c.what;
         EXPECT_EQ(game.IsShown("Pages/StoryMap"), c.showDirectStory) << c.what;
-        EXPECT_TRUE(game.IsShown("JobTitles/Title" + std::to_string(c.promotionIndex))) << c.what;
+        // The cut-scene raises the title before the start step shows it.
+        const int title = c.promoted ? c.promotionIndex + 1 : c.promotionIndex;
+        EXPECT_TRUE(game.IsShown("JobTitles/Title" + std::to_string(title))) << c.what;
         ASSERT_TRUE(game.SavedData());
         EXPECT_EQ(game.SavedData()->PromotionFillValue, c.promoted ? 0.0f : 100.0f) << c.what;
     }
