@@ -4,30 +4,12 @@
 // the HUD's story button with its chapter bar and badges before a level starts.
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
 #include "game/core/GameManager.h"
-#include "tests/support/PlayHarness.h"
-#include "tests/support/Screenshots.h"
+#include "tests/play/pageshots/ShotsFixture.h"
 
-namespace {
-PlayHarness::Options Loaded(const GameData& save) {
-    PlayHarness::Options options;
-    options.save = save;
-    options.loadGame = false;
-    return options;
-}
-
-void Start(PlayHarness& game) {
-    eng::Screen::SetSize(540, 960);
-    game.LoadGame();
-}
-
-void ExpectShot(const char* name) {
-    eng::Image image;
-    if (!screenshots::Shoot(name, image)) GTEST_SKIP() << "no offscreen GL context";
-    EXPECT_GT(screenshots::Colours(image), 20u) << name;
-}
-}  // namespace
+using pageshots::ExpectShot;
+using pageshots::LoadAtPhoneSize;
+using pageshots::Unloaded;
 
 TEST(ChapterShots, StoryMapUnlockingChapterOne) {
     GameData save = PlayHarness::SaveAt(6);
@@ -36,8 +18,8 @@ TEST(ChapterShots, StoryMapUnlockingChapterOne) {
     save.ShowDirectStory = true;
     save.StoryLockAnimIndex = 1;
     save.StoryLockUnlockStatus[0] = 1;
-    PlayHarness game(Loaded(save));
-    Start(game);
+    PlayHarness game(Unloaded(save));
+    LoadAtPhoneSize(game);
     game.Seconds(1.35);  // the lock half open, its rays out
     ASSERT_TRUE(game.IsShown("StoryMapPage/Viewport/Content/Chapter_1/Locked/Rays"));
     ExpectShot("story_map_unlock.png");
@@ -54,8 +36,8 @@ TEST(ChapterShots, StoryMapWellIntoTheStory) {
     save.StoryFillRewardStatus_1 = {2, 2, 2, 2};
     save.StoryFillRewardStatus_2 = {2, 2, 2, 1};
     save.StoryFillRewardStatus_3 = {2, 1, 0, 0};
-    PlayHarness game(Loaded(save));
-    Start(game);
+    PlayHarness game(Unloaded(save));
+    LoadAtPhoneSize(game);
     game.Manager().showBossStoryBoard();
     game.Step(2);
     ExpectShot("story_map.png");
@@ -66,8 +48,8 @@ TEST(ChapterShots, PromotionReveal) {
     save.TotalLevelsPlayed = 13;
     save.PromotionFillValue = 100;
     save.PlayerPromotionIndex = 2;
-    PlayHarness game(Loaded(save));
-    Start(game);
+    PlayHarness game(Unloaded(save));
+    LoadAtPhoneSize(game);
     game.Seconds(5.1);
     ASSERT_TRUE(game.IsShown("PromotionAnimation/TapToStart"));
     ExpectShot("promotion_reveal.png");
@@ -80,8 +62,8 @@ TEST(ChapterShots, StoryButtonWithItsBarAndBadges) {
     save.StoryLockUnlockStatus[0] = 1;
     save.StoryUnlockAnim[0] = 1;
     save.StoryFillBarStatus[0] = 7;
-    PlayHarness game(Loaded(save));
-    Start(game);
+    PlayHarness game(Unloaded(save));
+    LoadAtPhoneSize(game);
     game.WaitUntilShown("RainPrank/Canvas/TapToStart");
     ASSERT_TRUE(game.IsShown("UpgradeButtons/StoryAlert"));
     ExpectShot("hud_story_button.png");

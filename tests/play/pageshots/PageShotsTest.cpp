@@ -3,11 +3,10 @@
 // menu refusing a typed position. Each test checks that its picture was drawn.
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
 #include "engine/store/Settings.h"
 #include "game/core/CountDownTimerOffline.h"
 #include "tests/play/pages/PagesFixture.h"
-#include "tests/support/Screenshots.h"
+#include "tests/play/pageshots/ShotsFixture.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -25,24 +24,16 @@ PlayHarness::Options MidGame() {
     save.TriviaLevelBarCount = 1;
     save.BarPercentage = 2;
     save.StoryLockUnlockStatus[0] = 1;
-    PlayHarness::Options options;
-    options.save = save;
-    options.loadGame = false;
-    return options;
+    return pageshots::Unloaded(save);
 }
 
 // The scene laid out at the picture's size.
 void Start(PlayHarness& game) {
-    eng::Screen::SetSize(540, 960);
-    game.LoadGame();
+    pageshots::LoadAtPhoneSize(game);
     game.Step(10);
 }
 
-void ExpectShot(const char* name) {
-    eng::Image image;
-    if (!screenshots::Shoot(name, image)) GTEST_SKIP() << "no offscreen GL context";
-    EXPECT_GT(screenshots::Colours(image), 20u) << name;
-}
+using pageshots::ExpectShot;
 }  // namespace
 
 TEST(PageShots, Hud) {
