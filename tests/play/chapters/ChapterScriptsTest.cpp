@@ -74,8 +74,8 @@ TEST(ChapterScripts, PastTheEndTheMapOpensChapterFiveAndPlayStartsPosition108) {
 
     const nlohmann::json map = run.Dump("past_end_map.json");
     ASSERT_FALSE(map.is_discarded());
-    EXPECT_TRUE(Shows(map, "Canvas/StoryMapPage"));
-    EXPECT_FALSE(Shows(map, "Canvas/StoryMapPage/Header/BackButton"));
+    EXPECT_TRUE(Shows(map, "Overlays/StoryMapPage"));
+    EXPECT_FALSE(Shows(map, "Overlays/StoryMapPage/Header/BackButton"));
     EXPECT_TRUE(map.at("game").at("level").is_null());
 
     const nlohmann::json played = run.Dump("past_end_played.json");
@@ -83,7 +83,7 @@ TEST(ChapterScripts, PastTheEndTheMapOpensChapterFiveAndPlayStartsPosition108) {
     EXPECT_EQ(Progress(played).at("CurrentLevel"), 108);
     EXPECT_EQ(Progress(played).at("StoryLevelPlayingIndex"), 5);
     EXPECT_EQ(Progress(played).at("ShowDirectStory"), false);
-    EXPECT_FALSE(Shows(played, "Canvas/StoryMapPage"));
+    EXPECT_FALSE(Shows(played, "Overlays/StoryMapPage"));
     // The office's content has no level asset at 108 yet: the position starts with the office idle.
     EXPECT_NE(run.Log().find("GameLevels/84"), std::string::npos) << run.Log();
 }

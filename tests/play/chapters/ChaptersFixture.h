@@ -19,7 +19,7 @@
 
 namespace chapters {
 
-inline constexpr const char* kMap = "Canvas/StoryMapPage";
+inline constexpr const char* kMap = "Overlays/StoryMapPage";
 inline constexpr int kStarts[] = {6, 34, 65, 97, 108};
 
 inline PlayHarness::Options ChapterContent() {

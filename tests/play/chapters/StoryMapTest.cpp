@@ -230,3 +230,20 @@ TEST(StoryMap, TheOfficeAndClosetBadgesLightForWhatTheCashBuys) {
         EXPECT_FALSE(ActiveSelf(Hud(game).AlertImage_Story)) << c.what;
     }
 }
+
+TEST(StoryMap, TheStoryButtonOpensTheMapOverTheWaitingLevelAndBackReturnsToIt) {
+    GameData save = SaveIn(1, 13);  // the indoor-rain prank, waiting for its tap
+    PlayHarness game = PlayHarness::FromSave(save);
+    game.WaitUntilShown("RainPrank/Canvas/TapToStart");
+    game.Tap("UpgradeButtons/StoryButton");
+    ASSERT_TRUE(game.IsShown(kMap));
+    EXPECT_TRUE(ActiveSelf(Map().BackButtonObj));
+    // A tap where the level's button is lands on the map.
+    game.Tap("RainPrank/Canvas/TapToStart");
+    EXPECT_FALSE(game.Logged("PushingData")) << "the level began under the map";
+    game.Tap("Header/BackButton");
+    EXPECT_FALSE(game.IsShown(kMap));
+    EXPECT_TRUE(game.IsShown("Canvas/Hud"));
+    game.Tap("RainPrank/Canvas/TapToStart");
+    EXPECT_TRUE(game.Logged("PushingData")) << "the level begins once the map is left";
+}
