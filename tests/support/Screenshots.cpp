@@ -10,12 +10,15 @@
 
 #include "engine/present/SceneRenderer.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/ProgramRun.h"
 
 namespace screenshots {
 
 std::string ShotPath(const char* name) {
     const char* dir = std::getenv("DESKDAY_SCREENSHOT_DIR");
-    std::filesystem::path out = dir && *dir ? dir : "/tmp/deskday-shots";
+    // Each build folder keeps its own pictures, so test runs of several builds at once never
+    // delete or overwrite one another's.
+    std::filesystem::path out = dir && *dir ? std::filesystem::path(dir) : ProgramRun::BuildDir() / "shots";
     std::filesystem::create_directories(out);
     return (out / name).string();
 }

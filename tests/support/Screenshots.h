@@ -1,5 +1,5 @@
 // Offscreen pictures of the current scene for a person to look at: drawn on llvmpipe at a phone's
-// portrait size and written as PNG to $DESKDAY_SCREENSHOT_DIR (default /tmp/deskday-shots).
+// portrait size and written as PNG to $DESKDAY_SCREENSHOT_DIR (default shots/ in the build folder).
 // Limits: false when no offscreen GL context can be made; callers then skip.
 #pragma once
 

@@ -1,9 +1,7 @@
 // A picture of the demo scene on llvmpipe with a line drawn and the typewriter half way, written to
-// $DESKDAY_SCREENSHOT_DIR (default /tmp/deskday-shots) as components.png for a person to look at.
+// $DESKDAY_SCREENSHOT_DIR (default shots/ in the build folder) as components.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -13,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "tests/game/components/DemoScene.h"
+#include "tests/support/Screenshots.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -37,10 +36,7 @@ TEST(ComponentsScreenshot, TheDemoWithALineAndAHalfTypedText) {
     drawer.DrawScene();
     eng::Image image;
     ASSERT_TRUE(renderer->Screenshot(image));
-    const char* dir = std::getenv("DESKDAY_SCREENSHOT_DIR");
-    std::filesystem::path out = dir && *dir ? dir : "/tmp/deskday-shots";
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(eng::WritePng(image, (out / "components.png").string()));
+    EXPECT_TRUE(eng::WritePng(image, screenshots::ShotPath("components.png")));
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 37)
         colours.insert(image.rgba[i] >> 4 << 8 | image.rgba[i + 1] >> 4 << 4 | image.rgba[i + 2] >> 4);

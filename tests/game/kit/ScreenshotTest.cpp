@@ -1,6 +1,6 @@
 // Offscreen pictures of the kit on llvmpipe: the two rigs in a few clip poses with their captions,
 // and the office of the game scene with both rigs. Each test checks that its picture was drawn;
-// the PNGs go to $DESKDAY_SCREENSHOT_DIR (default /tmp/deskday-shots) for a person to look at.
+// the PNGs go to $DESKDAY_SCREENSHOT_DIR (default shots/ in the build folder) for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
