@@ -1,5 +1,7 @@
 #include "tests/support/LevelPlay.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -43,6 +45,21 @@ double FrameSecondsUntil(PlayHarness& game, const std::function<bool()>& done, d
     }
     EXPECT_TRUE(done()) << "timed out";
     return frames * game.FrameTime();
+}
+
+void ExpectResultSave(PlayHarness& game, const GameData& before, bool won) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Canvas/ResultPage"); }, 5.0)) << game.LogText();
+    const std::optional<GameData> saved = game.SavedData();
+    ASSERT_TRUE(saved) << "no save after the result page";
+    EXPECT_EQ(saved->CurrentLevel, before.CurrentLevel + 1);
+    EXPECT_EQ(saved->AnglePAFillValue, before.AnglePAFillValue + (won ? 10 : 0));
+    EXPECT_EQ(saved->SavagePAFillValue, before.SavagePAFillValue + (won ? 0 : 10));
+    const int salary = 250 + 50 * game.Manager().SalaryRange;  // a lost day is paid too
+    game.WaitUntilShown("ResultPage/Panel/Screen/NextButton", 10.0).Tap("ResultPage/Panel/Screen/NextButton");
+    game.Step(2);
+    const std::optional<GameData> paid = game.SavedData();
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->GameCoins, before.GameCoins + salary) << "the day's salary";
 }
 
 bool LevelEnded() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }

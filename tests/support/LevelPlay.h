@@ -38,6 +38,11 @@ double FrameSecondsUntil(PlayHarness& game, const std::function<bool()>& done, d
 // A level end was shown, won or lost.
 bool LevelEnded();
 
+// Once a level has ended: waits for the result page and checks the save it wrote (the next
+// position, the angel meter after a win or the savage meter after a loss, +10 from `before`), then
+// takes the page's next button and checks the day's salary was paid.
+void ExpectResultSave(PlayHarness& game, const GameData& before, bool won);
+
 // The state an "Equals" value sends the animator to from any state, or null.
 const eng::AnimatorState* StateFor(const eng::AnimatorController& controller, int equals);
 

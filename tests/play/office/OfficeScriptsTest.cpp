@@ -1,0 +1,49 @@
+// The shipped program plays each office service level's script headless from a fresh data folder
+// holding a save at the level's position (walk levels with the walk already done), through the
+// result page to the next position's start. The screenshots stay in the folder for a person.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/PlayHarness.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+struct Script {
+    const char* file;
+    int position;
+    int nextLevelNo;  // the asset the next position loads
+    std::vector<const char*> shots;
+};
+
+const Script kScripts[] = {
+    {"coffee.play", 5, 4, {"coffee_spill.png"}},
+};
+}  // namespace
+
+TEST(OfficeScripts, EachPlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    for (const Script& s : kScripts) {
+        SCOPED_TRACE(s.file);
+        GameData save = PlayHarness::SaveAt(s.position);
+        save.MidPathCompleted = true;
+        const ProgramRun run(std::string("office-") + s.file, save);
+        EXPECT_EQ(run.Play(s.file), 0) << run.Log();
+        for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
+        const std::optional<GameData> saved = run.Saved();
+        ASSERT_TRUE(saved) << run.Log();
+        EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+        // The next scene started there: its level is made, or, while that asset is missing, its
+        // start says so.
+        const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
+        const nlohmann::json state = run.Dump(dump);
+        ASSERT_FALSE(state.is_discarded()) << "no state dump";
+        const bool made = state.at("game").at("level") == s.nextLevelNo;
+        const bool missing =
+            run.Log().find("\"GameLevels/" + std::to_string(s.nextLevelNo) + "\"") != std::string::npos;
+        EXPECT_TRUE(made || missing) << run.Log();
+    }
+}
