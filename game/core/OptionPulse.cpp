@@ -12,15 +12,18 @@ void OptionPulse::HideAllOptions(const ObjectRef& OtherButton, const ObjectList&
     GameManager::Instance->StartSequence(Run(OtherButton, OptionsArray, shrinkTo));
 }
 
-eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo) {
-    if (OtherButton && OtherButton->Parent()) {
-        for (const auto& child : OtherButton->Parent()->Children()) {
-            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
-            eng::Tween::ScaleTo(child.get(), eng::Axis::XY, shrinkTo, kShrinkSeconds)
-                .SetDelay(kShrinkDelay)
-                .SetEase(eng::Ease::Linear);
-        }
+void OptionPulse::Pulse(const ObjectRef& OtherButton, float shrinkTo) {
+    if (!OtherButton || !OtherButton->Parent()) return;
+    for (const auto& child : OtherButton->Parent()->Children()) {
+        eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
+        eng::Tween::ScaleTo(child.get(), eng::Axis::XY, shrinkTo, kShrinkSeconds)
+            .SetDelay(kShrinkDelay)
+            .SetEase(eng::Ease::Linear);
     }
+}
+
+eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo) {
+    Pulse(OtherButton, shrinkTo);
     if (OtherButton) {
         OtherButton->SetActive(false);
     } else {

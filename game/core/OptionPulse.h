@@ -27,6 +27,9 @@ public:
     static void HideAllOptions(const ObjectRef& OtherButton, const ObjectList& OptionsArray,
                                float shrinkTo = kShrinkTo);
 
+    // The pulse alone: every button of `OtherButton`'s panel grows and shrinks.
+    static void Pulse(const ObjectRef& OtherButton, float shrinkTo = kShrinkTo);
+
 private:
     static eng::Task Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo);
 };

@@ -40,7 +40,7 @@ void PhoneCallOpening::BossCalling() {
 }
 
 void PhoneCallOpening::LiftTheCall(eng::Component& level, const ObjectRef& CallButton, eng::Task liftTheCallNow,
-                                   bool buttonSound) {
+                                   bool buttonSound, bool analytics) {
     GameManager& gm = *GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
     SetActiveIfThere(CallButton, false);
@@ -48,7 +48,7 @@ void PhoneCallOpening::LiftTheCall(eng::Component& level, const ObjectRef& CallB
     SetActiveIfThere(gm.UpgradeBackButton, false);
     if (gm.PlayerAnimReff) gm.PlayerAnimReff->SetInteger("Equals", 3);
     level.StartSequence(std::move(liftTheCallNow));
-    if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
+    if (analytics && LevelController::Instance) LevelController::Instance->PushTheAnalytics();
     if (gm.PlayerHoldings) {
         SetActiveIfThere(gm.PlayerHoldings->RandomPopcornBucket, false);
         SetActiveIfThere(gm.PlayerHoldings->RandomClothStitching, false);

@@ -22,9 +22,10 @@ public:
     static void StartLevel(eng::Component& level, const ObjectList& AllPositions, int playerMarker = 1,
                            int bossMarker = 2);
     static void BossCalling();
-    // `liftTheCallNow` is the level's own timed phone sequence, started on `level`.
+    // `liftTheCallNow` is the level's own timed phone sequence, started on `level`. `analytics`
+    // false: the level sent its level-start report on an earlier tap.
     static void LiftTheCall(eng::Component& level, const ObjectRef& CallButton, eng::Task liftTheCallNow,
-                            bool buttonSound = true);
+                            bool buttonSound = true, bool analytics = true);
 
     struct Waits {
         double afterReturn = 1.0;  // after the phone goes back on the table

@@ -20,6 +20,9 @@ struct Script {
 
 const Script kScripts[] = {
     {"coffee.play", 5, 4, {"coffee_spill.png"}},
+    {"comments_a.play", 9, 125, {"comment.png"}},
+    {"comments_b.play", 35, 80, {}},
+    {"comments_boss.play", 98, 122, {}},
 };
 }  // namespace
 
