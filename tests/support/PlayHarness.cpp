@@ -200,6 +200,17 @@ PlayHarness& PlayHarness::Release() {
     return *this;
 }
 
+PlayHarness& PlayHarness::MoveHeld(glm::vec2 deltaPixels, double seconds) {
+    const glm::vec2 from = pressedAt_;
+    const int steps = std::max(1, static_cast<int>(seconds / options_.frameTime + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+        pressedAt_ = from + deltaPixels * (static_cast<float>(i) / static_cast<float>(steps));
+        eng::Input::InjectPointerMove(pressedAt_);
+        Frame();
+    }
+    return *this;
+}
+
 PlayHarness& PlayHarness::Drag(const std::string& path, glm::vec2 deltaPixels, double seconds) {
     const glm::vec2 from = PointOf(path);
     const int steps = std::max(1, static_cast<int>(seconds / options_.frameTime + 0.5));

@@ -71,6 +71,9 @@ public:
     PlayHarness& Tap(const std::string& path);
     PlayHarness& Press(const std::string& path);
     PlayHarness& Release();
+    // Moves the pointer held by Press by `deltaPixels` over `seconds` of frames; Release then lifts
+    // it where it is.
+    PlayHarness& MoveHeld(glm::vec2 deltaPixels, double seconds);
     PlayHarness& Drag(const std::string& path, glm::vec2 deltaPixels, double seconds);
 
     // ---- the scene ----

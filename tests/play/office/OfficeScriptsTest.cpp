@@ -21,8 +21,11 @@ struct Script {
 const Script kScripts[] = {
     {"coffee.play", 5, 4, {"coffee_spill.png"}},
     {"comments_a.play", 9, 125, {"comment.png"}},
+    {"reviews.play", 27, 110, {"review_phone.png"}},
     {"comments_b.play", 35, 80, {}},
     {"comments_boss.play", 98, 122, {}},
+    {"reviews_boss.play", 101, 36, {}},
+    {"reviews_boss_story.play", 112, 89, {}},
 };
 }  // namespace
 

@@ -1,0 +1,16 @@
+// The bad-review deletion level in the boss's storyline: the call form only, the player placed by
+// `StartLevel`. Its cards report to it as they do to the office level.
+#pragma once
+
+#include "game/levels/office/DeleteBadReviewsController.h"
+
+class DeleteBadReviewsController_Boss : public DeleteBadReviewsController {
+public:
+    static eng::Ref<DeleteBadReviewsController_Boss> Instance;
+
+    void Awake() override;
+    void Start() override;
+    void StartLevel() override;
+
+    ENG_REFLECT(DeleteBadReviewsController_Boss)
+};
