@@ -22,6 +22,7 @@ const Script kScripts[] = {
     {"coffee.play", 5, 4, {"coffee_spill.png"}},
     {"comments_a.play", 9, 125, {"comment.png"}},
     {"reviews.play", 27, 110, {"review_phone.png"}},
+    {"dating.play", 29, 99, {"dating_profile.png"}},
     {"comments_b.play", 35, 80, {}},
     {"comments_boss.play", 98, 122, {}},
     {"reviews_boss.play", 101, 36, {}},
