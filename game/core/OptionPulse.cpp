@@ -14,12 +14,14 @@ void OptionPulse::HideAllOptions(const ObjectRef& OtherButton, const ObjectList&
 
 void OptionPulse::Pulse(const ObjectRef& OtherButton, float shrinkTo) {
     if (!OtherButton || !OtherButton->Parent()) return;
-    for (const auto& child : OtherButton->Parent()->Children()) {
-        eng::Tween::ScaleTo(child.get(), eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
-        eng::Tween::ScaleTo(child.get(), eng::Axis::XY, shrinkTo, kShrinkSeconds)
-            .SetDelay(kShrinkDelay)
-            .SetEase(eng::Ease::Linear);
-    }
+    for (const auto& child : OtherButton->Parent()->Children()) PulseButton(child.get(), shrinkTo);
+}
+
+void OptionPulse::PulseButton(eng::GameObject* button, float shrinkTo) {
+    eng::Tween::ScaleTo(button, eng::Axis::XY, kGrowTo, kGrowSeconds).SetEase(eng::Ease::Linear);
+    eng::Tween::ScaleTo(button, eng::Axis::XY, shrinkTo, kShrinkSeconds)
+        .SetDelay(kShrinkDelay)
+        .SetEase(eng::Ease::Linear);
 }
 
 eng::Task OptionPulse::Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo) {

@@ -29,6 +29,8 @@ public:
 
     // The pulse alone: every button of `OtherButton`'s panel grows and shrinks.
     static void Pulse(const ObjectRef& OtherButton, float shrinkTo = kShrinkTo);
+    // One button's grow and shrink.
+    static void PulseButton(eng::GameObject* button, float shrinkTo = kShrinkTo);
 
 private:
     static eng::Task Run(ObjectRef OtherButton, ObjectList OptionsArray, float shrinkTo);

@@ -8,6 +8,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/levels/office/CommentsController.h"
+#include "game/levels/office/CustonerSupportController.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
 
@@ -35,10 +36,18 @@ TEST(ReplyLatch, TwoTapsOnTheChosenReplyScoreAsOne) {
              return Counts{CommentsController::Instance->CustomerIndex, CommentsController::Instance->HappyCustomers};
          },
          "Marks/Row/Mark"},
+        {33, "CustomerDesk/Canvas/CallButton/Answer", "Replies1/Option1", "Replies2/Option1",
+         [] {
+             const CustonerSupportController& level = *CustonerSupportController::Instance;
+             return Counts{level.CustomerIndex, level.HappyCustomers};
+         },
+         "Marks/Row/Mark"},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE(l.position);
-        PlayHarness game = PlayHarness::AtPosition(l.position);
+        GameData save = PlayHarness::SaveAt(l.position);
+        save.MidPathCompleted = true;
+        PlayHarness game = PlayHarness::FromSave(save);
         Begin(game);
         game.WaitUntilShown(l.opener, 5.0).Tap(l.opener);
         Choose(game, l.first);
@@ -53,7 +62,7 @@ TEST(ReplyLatch, TwoTapsOnTheChosenReplyScoreAsOne) {
         EXPECT_FALSE(game.IsShown(l.marks + "2/Cross"));
         // the next stage's panel takes its own reply
         Choose(game, l.second);
-        game.Step(3);
+        game.Seconds(4.5);
         EXPECT_EQ(l.counts().index, 3);
     }
 }
