@@ -28,7 +28,9 @@ const Script kScripts[] = {
     {"customers.play", 43, 100, {}},
     {"comments_boss.play", 98, 122, {}},
     {"reviews_boss.play", 101, 36, {}},
+    {"monitor_a.play", 106, 65, {"monitored_employee.png"}},
     {"reviews_boss_story.play", 112, 89, {}},
+    {"monitor_b.play", 120, 95, {}},
 };
 }  // namespace
 
