@@ -110,6 +110,8 @@ void LevelScript::TurnTo(const ObjectRef& target, eng::Axis axis, float degrees,
     if (target) eng::Tween::RotateTo(target, axis, degrees, seconds).SetEase(eng::Ease::Linear);
 }
 
+bool LevelScript::LevelOver() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
+
 void LevelScript::ButtonSound() {
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
 }

@@ -72,6 +72,8 @@ public:
     // ---- answers ----
     // The click sound with its haptic, played by every answer.
     static void ButtonSound();
+    // The level has ended (won or lost): input handlers ignore presses from then on.
+    static bool LevelOver();
 
 protected:
     // Reflected references the level may leave unset (read only by other levels of its kind).

@@ -92,7 +92,7 @@ eng::GameObject* CommentsController::CurrentPanel() {
 void CommentsController::MoveCharacter(int) { StartSequence(CharDone_1(0.0f)); }
 
 void CommentsController::GiveReplayToCustomer1(ObjectRef OtherButton) {
-    if (GameManager::LevelCompletedBool || GameManager::LevelFailedBool) return;
+    if (LevelOver()) return;
     if (!latch_.Accept(OtherButton ? OtherButton->Parent() : nullptr)) return;
     OtherButtonReff = OtherButton;
     StartSequence(HideAllOptions());
@@ -101,7 +101,7 @@ void CommentsController::GiveReplayToCustomer1(ObjectRef OtherButton) {
 }
 
 void CommentsController::GiveReplayToCustomer2(int status) {
-    if (GameManager::LevelCompletedBool || GameManager::LevelFailedBool) return;
+    if (LevelOver()) return;
     if (!latch_.AcceptCurrent(CurrentPanel())) return;
     StartSequence(CustomerMove(status));
     ButtonSound();

@@ -39,7 +39,7 @@ void CommentsController_Boss::ShowTapToStart() {
 }
 
 void CommentsController_Boss::TapToStartClick() {
-    if (GameManager::LevelCompletedBool || GameManager::LevelFailedBool) return;
+    if (LevelOver()) return;
     TapToStartOpening::HideTapToStart();
     if (GameManager::Instance) SetEquals(GameManager::Instance->PlayerAnimReff, 7);
     LiftTheCall();

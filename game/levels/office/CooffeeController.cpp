@@ -105,7 +105,7 @@ eng::Task CooffeeController::LiftTheCallNow() {
 // ---- the serve and the spill ----
 
 void CooffeeController::TapToServe() {
-    if (GameManager::LevelCompletedBool || GameManager::LevelFailedBool) return;
+    if (LevelOver()) return;
     StartSequence(Serve());
     ButtonSound();
 }

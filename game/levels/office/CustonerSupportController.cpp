@@ -17,8 +17,6 @@ eng::Ref<CustonerSupportController> CustonerSupportController::Instance;
 
 namespace {
 const bool kReset = eng::Statics::OnReset([] { CustonerSupportController::Instance = nullptr; });
-
-bool LevelOver() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
 }  // namespace
 
 void CustonerSupportController::Awake() { Instance = this; }

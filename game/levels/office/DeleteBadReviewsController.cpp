@@ -56,16 +56,9 @@ void DeleteBadReviewsController::Update() {
 }
 
 void DeleteBadReviewsController::StartLevel() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
-    gm->InitialCameraAngle();
-    Hide(gm->BossParentReff);
-    SetEquals(gm->BossAnimReff, 4);
-    SetPosRotation(gm->BossParentReff, 2);
-    Invoke("BossCalling", 2.0f);
+    if (!GameManager::Instance) return;
+    PhoneCallOpening::StartLevel(*this, AllPositions);
+    Hide(GameManager::Instance->BossParentReff);  // the boss is only a voice on the phone here
 }
 
 void DeleteBadReviewsController::BossCalling() { PhoneCallOpening::BossCalling(); }
@@ -83,7 +76,7 @@ eng::Task DeleteBadReviewsController::LiftTheCallNow() {
 
 void DeleteBadReviewsController::OnTapToStart() {
     GameManager* gm = GameManager::Instance.Get();
-    if (!gm || GameManager::LevelCompletedBool || GameManager::LevelFailedBool) return;
+    if (!gm || LevelOver()) return;
     if (LevelController::Instance) Hide(LevelController::Instance->TapToStartBtn);
     Hide(gm->UpgradeButtons);
     Hide(gm->UpgradeBackButton);

@@ -28,7 +28,7 @@ public:
     void Start() override;
     void Update() override;
 
-    virtual void StartLevel();
+    void StartLevel();
     void BossCalling();
     void LiftTheCall();
     eng::Task LiftTheCallNow();

@@ -1,5 +1,5 @@
-// The bad-review deletion level in the boss's storyline: the call form only, the player placed by
-// `StartLevel`. Its cards report to it as they do to the office level.
+// The bad-review deletion level in the boss's storyline: the call form only, with the player placed
+// by `StartLevel` alone. Its cards report to it as they do to the office level.
 #pragma once
 
 #include "game/levels/office/DeleteBadReviewsController.h"
@@ -10,7 +10,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void StartLevel() override;
 
     ENG_REFLECT(DeleteBadReviewsController_Boss)
 };

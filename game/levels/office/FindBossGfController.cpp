@@ -16,8 +16,6 @@ eng::Ref<FindBossGfController> FindBossGfController::Instance;
 
 namespace {
 const bool kReset = eng::Statics::OnReset([] { FindBossGfController::Instance = nullptr; });
-
-bool LevelOver() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }
 }  // namespace
 
 void FindBossGfController::Awake() { Instance = this; }
@@ -33,17 +31,9 @@ void FindBossGfController::Update() {
 }
 
 void FindBossGfController::StartLevel() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
-    gm->InitialCameraAngle();
-    Hide(gm->BossParentReff);
-    SetPosRotation(gm->PlayerParentReff, 1);
-    SetEquals(gm->BossAnimReff, 4);
-    SetPosRotation(gm->BossParentReff, 2);
-    Invoke("BossCalling", 2.0f);
+    if (!GameManager::Instance) return;
+    PhoneCallOpening::StartLevel(*this, AllPositions);
+    Hide(GameManager::Instance->BossParentReff);  // the boss is only a voice on the phone here
 }
 
 void FindBossGfController::BossCalling() { PhoneCallOpening::BossCalling(); }
