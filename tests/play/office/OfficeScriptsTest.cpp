@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,29 +33,37 @@ const Script kScripts[] = {
     {"reviews_boss_story.play", 112, 89, {}},
     {"monitor_b.play", 120, 95, {}},
 };
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
 }  // namespace
 
-TEST(OfficeScripts, EachPlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+class OfficeScripts : public testing::TestWithParam<Script> {};
+
+// One test per script, so the runs go side by side.
+TEST_P(OfficeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
     if (!std::filesystem::exists(ProgramRun::Program()))
         GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
-    for (const Script& s : kScripts) {
-        SCOPED_TRACE(s.file);
-        GameData save = PlayHarness::SaveAt(s.position);
-        save.MidPathCompleted = true;
-        const ProgramRun run(std::string("office-") + s.file, save);
-        EXPECT_EQ(run.Play(s.file), 0) << run.Log();
-        for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
-        const std::optional<GameData> saved = run.Saved();
-        ASSERT_TRUE(saved) << run.Log();
-        EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
-        // The next scene started there: its level is made, or, while that asset is missing, its
-        // start says so.
-        const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
-        const nlohmann::json state = run.Dump(dump);
-        ASSERT_FALSE(state.is_discarded()) << "no state dump";
-        const bool made = state.at("game").at("level") == s.nextLevelNo;
-        const bool missing =
-            run.Log().find("\"GameLevels/" + std::to_string(s.nextLevelNo) + "\"") != std::string::npos;
-        EXPECT_TRUE(made || missing) << run.Log();
-    }
+    const Script& s = GetParam();
+    GameData save = PlayHarness::SaveAt(s.position);
+    save.MidPathCompleted = true;
+    const ProgramRun run(std::string("office-") + s.file, save);
+    EXPECT_EQ(run.Play(s.file), 0) << run.Log();
+    for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
+    const std::optional<GameData> saved = run.Saved();
+    ASSERT_TRUE(saved) << run.Log();
+    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+    // The next scene started there: its level is made, or, while that asset is missing, its
+    // start says so.
+    const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
+    const nlohmann::json state = run.Dump(dump);
+    ASSERT_FALSE(state.is_discarded()) << "no state dump";
+    const bool made = state.at("game").at("level") == s.nextLevelNo;
+    const bool missing = run.Log().find("\"GameLevels/" + std::to_string(s.nextLevelNo) + "\"") != std::string::npos;
+    EXPECT_TRUE(made || missing) << run.Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, OfficeScripts, testing::ValuesIn(kScripts), [](const auto& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.size() - 5);
+    return name + "_" + std::to_string(info.param.position);
+});

@@ -25,7 +25,7 @@ void OpenPhone(PlayHarness& game) {
 }
 }  // namespace
 
-TEST(Dating, TheMatchWinsAndTheEndOfTheListLoses) {
+TEST(DatingLevel, TheMatchWinsAndTheEndOfTheListLoses) {
     struct Path {
         std::vector<std::string> taps;
         double endsAfter;  // from the last tap
@@ -50,7 +50,7 @@ TEST(Dating, TheMatchWinsAndTheEndOfTheListLoses) {
     }
 }
 
-TEST(Dating, AWrongLikePassesTheProfileOverAfterTwoSeconds) {
+TEST(DatingLevel, AWrongLikePassesTheProfileOverAfterTwoSeconds) {
     PlayHarness game = PlayHarness::AtPosition(kPosition);
     OpenPhone(game);
     const double at = Choose(game, Profile(1) + "/Like");
