@@ -47,7 +47,7 @@ public:
     ENG_REFLECT(CommentsController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OtherButtonReff"}; }
     // The common end of both openings: the camera on the comments, the first comment, the marks.
     eng::Task OpenComments(double afterFade);
 

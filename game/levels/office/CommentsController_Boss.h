@@ -21,5 +21,7 @@ public:
     ENG_REFLECT(CommentsController_Boss)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "CallButton"}; }
+    std::vector<std::string> OptionalFields() const override {
+        return {"RunObjTemp", "OtherButtonReff", "CallButton", "BossMainText"};
+    }
 };

@@ -49,7 +49,9 @@ public:
     ENG_REFLECT(CustonerSupportController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "MainAudioSource"}; }
+    std::vector<std::string> OptionalFields() const override {
+        return {"RunObjTemp", "OtherButtonReff", "MainAudioSource"};
+    }
 
 private:
     eng::Task HideAllOptions();

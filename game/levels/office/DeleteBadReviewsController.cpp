@@ -24,8 +24,8 @@ DeleteBadReviewsController* DeleteBadReviewsController::Live() {
 }
 
 std::vector<std::string> DeleteBadReviewsController::OptionalFields() const {
-    if (IamBoss) return {"RunObjTemp", "CallButton"};
-    return {"RunObjTemp", "ThinkBubble"};
+    if (IamBoss) return {"RunObjTemp", "OptionsArray", "CallButton"};
+    return {"RunObjTemp", "OptionsArray", "ThinkBubble"};
 }
 
 void DeleteBadReviewsController::Awake() { Instance = this; }

@@ -41,7 +41,7 @@ public:
     ENG_REFLECT(FindBossGfController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OptionsArray"}; }
 
 private:
     eng::Task Like(bool status);

@@ -48,6 +48,7 @@ TEST_P(OfficeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) 
     save.MidPathCompleted = true;
     const ProgramRun run(std::string("office-") + s.file, save);
     EXPECT_EQ(run.Play(s.file), 0) << run.Log();
+    EXPECT_EQ(run.Log().find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
     for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
     const std::optional<GameData> saved = run.Saved();
     ASSERT_TRUE(saved) << run.Log();
