@@ -229,7 +229,7 @@ void CooffeeController::PlayTimeline(int index) {
 // ---- find out / miss out, and the blame ----
 
 void CooffeeController::FindOutClick() {
-    if (!OptionsArray.empty() && OptionsArray.size() > 1) Hide(OptionsArray[1]);
+    if (OptionsArray.size() > 1) Hide(OptionsArray[1]);
     if (PlayableDir_1) PlayableDir_1->Resume();
 }
 
