@@ -1,0 +1,78 @@
+// The chore levels' shared play steps: a save whose walk was walked, the pointer at the screen point
+// of a world point, a scrub that holds the tool and sweeps the pointer in rows over a rectangle of
+// world points until a condition holds, and the save the result page leaves once Next is tapped.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/camera/CameraComponent.h"
+#include "engine/input/Input.h"
+#include "game/core/GameManager.h"
+#include "tests/support/PlayHarness.h"
+
+namespace choreplay {
+
+// A save at `position` whose walk was already walked.
+inline GameData Walked(int position) {
+    GameData save = PlayHarness::SaveAt(position);
+    save.MidPathCompleted = true;
+    return save;
+}
+
+inline glm::vec2 ScreenOf(const glm::vec3& world) {
+    const eng::CameraComponent* camera = eng::CameraComponent::Main();
+    if (!camera) return {0, 0};
+    const glm::vec3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// Presses `tool`, then sweeps the pointer through rows of the world rectangle from `low` to `high`
+// (a row every `rowStep` up, `seconds` a row, there and back) until `done` holds or `timeout` game
+// seconds pass; releases only when `release` is set. True when `done` held.
+inline bool Scrub(PlayHarness& game, const std::string& tool, glm::vec3 low, glm::vec3 high, float rowStep,
+                  const std::function<bool()>& done, double timeout, bool release = true) {
+    game.Press(tool);
+    const double until = game.GameTime() + timeout;
+    const int frames = static_cast<int>(1.6 / game.FrameTime());
+    bool right = true;
+    while (!done() && game.GameTime() < until) {
+        for (float y = low.y; y <= high.y + 1e-4f && !done(); y += rowStep) {
+            for (int i = 0; i <= frames && !done(); ++i) {
+                const float f = static_cast<float>(i) / static_cast<float>(frames);
+                const float x = right ? low.x + (high.x - low.x) * f : high.x - (high.x - low.x) * f;
+                const float z = low.z + (high.z - low.z) * f;
+                eng::Input::InjectPointerMove(ScreenOf({x, y, z}));
+                game.Step();
+            }
+            right = !right;
+        }
+    }
+    if (release) game.Release();
+    return done();
+}
+
+// After a level end: the result page, its Next, and the save it leaves: the next position, the
+// salary paid, and the meter of the outcome raised (the angel meter on a win, the savage one on a
+// loss).
+inline void ExpectResultSave(PlayHarness& game, int position, bool won) {
+    GameManager& gm = *GameManager::Instance;
+    const int coins = gm.GameCoins, angel = gm.AnglePAFillValue, savage = gm.SavagePAFillValue;
+    const int salary = 250 + 50 * gm.SalaryRange;
+    game.WaitUntilShown("ResultPage/Panel/Screen/NextButton", 10.0);
+    game.Seconds(0.5).Tap("ResultPage/Panel/Screen/NextButton").Seconds(0.5);
+    const std::optional<GameData> saved = game.SavedData();
+    ASSERT_TRUE(saved) << game.LogText();
+    EXPECT_EQ(saved->CurrentLevel, position + 1);
+    EXPECT_EQ(saved->GameCoins, coins + salary);
+    EXPECT_EQ(saved->AnglePAFillValue > angel, won);
+    EXPECT_EQ(saved->SavagePAFillValue > savage, !won);
+}
+
+}  // namespace choreplay

@@ -1,0 +1,32 @@
+// The shipped program plays the wall-painting scripts headless, each from a fresh data folder with
+// a save at the level's position (its walk walked): painted to Done, through the result page to the
+// next position. The screenshots stay in the folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/play/office/ChorePlay.h"
+#include "tests/support/ProgramRun.h"
+
+TEST(PaintWallScript, EachWallIsPaintedFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    struct Run {
+        const char* script;
+        int position;
+        const char* name;
+    };
+    for (const Run& r : {Run{"paint_wall_a.play", 14, "paint_wall_a"}, Run{"paint_wall_b.play", 113, "paint_wall_b"}}) {
+        SCOPED_TRACE(r.script);
+        const ProgramRun run(r.name, choreplay::Walked(r.position));
+        EXPECT_EQ(run.Play(r.script), 0) << run.Log();
+        EXPECT_TRUE(std::filesystem::exists(run.Folder() / (std::string(r.name) + "_done.png")));
+        const std::optional<GameData> saved = run.Saved();
+        ASSERT_TRUE(saved) << run.Log();
+        EXPECT_EQ(saved->CurrentLevel, r.position + 1);
+        const nlohmann::json dump = run.Dump(std::string(r.name) + "_next_level.json");
+        ASSERT_FALSE(dump.is_discarded()) << "no state dump";
+        EXPECT_EQ(dump.at("game").at("progress").at("CurrentLevel"), r.position + 1);
+    }
+}
