@@ -1,15 +1,9 @@
 #include "game/levels/office/ToolDragHandle.h"
 
-#include <algorithm>
-
-#include <glm/geometric.hpp>
-
-#include "engine/camera/CameraComponent.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/core/SoundManager.h"
+#include "game/levels/office/DragMotion.h"
 
 void ToolDragHandle::OnEnable() {
     if (homeTaken_) return;
@@ -19,8 +13,7 @@ void ToolDragHandle::OnEnable() {
 
 void ToolDragHandle::OnPointerDown(const eng::PointerEvent&) {
     if (Resting()) return;
-    const eng::CameraComponent* camera = eng::CameraComponent::Main();
-    if (camera) distance = glm::distance(Owner().Position(), camera->Owner().Position());
+    distance = dragmotion::CameraDistance(Owner());
     dragging = true;
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
     eng::Platform::Haptics().Play(eng::HapticKind::Medium);
@@ -32,14 +25,10 @@ void ToolDragHandle::OnPointerUp(const eng::PointerEvent&) { dragging = false; }
 void ToolDragHandle::Update() {
     if (Resting()) return;
     glm::vec3 target = MyInitialPos;
-    const eng::CameraComponent* camera = eng::CameraComponent::Main();
-    if (dragging && camera) {
-        const eng::Ray ray = camera->ScreenPointToRay(glm::vec2(eng::Input::MousePosition()));
-        target = DragTarget(ray.origin + ray.direction * distance);
+    if (dragging) {
+        if (const std::optional<glm::vec3> p = dragmotion::PointerPoint(distance)) target = DragTarget(*p);
     }
-    const glm::vec3 position = Owner().Position();
-    const float t = std::clamp(10.0f * static_cast<float>(eng::Time::DeltaTime()), 0.0f, 1.0f);
-    Owner().SetPosition(position + (target - position) * t);
+    dragmotion::GlideToward(Owner(), target);
 }
 
 void ToolDragHandle::OnTriggerEnter(const eng::Contact& other) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,30 @@ inline glm::vec2 ScreenOf(const glm::vec3& world) {
     if (!camera) return {0, 0};
     const glm::vec3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
+}
+
+// The screen point whose ray, `distance` from the main camera, reaches world x and z: where a piece
+// dragged on a horizontal plane at that distance goes.
+inline glm::vec2 ScreenReaching(float x, float z, float distance) {
+    const eng::CameraComponent* camera = eng::CameraComponent::Main();
+    if (!camera) return {0, 0};
+    const glm::vec3 c = camera->Owner().Position();
+    const float flat = (x - c.x) * (x - c.x) + (z - c.z) * (z - c.z);
+    const float drop = distance * distance > flat ? std::sqrt(distance * distance - flat) : 0.0f;
+    return ScreenOf({x, c.y - drop, z});
+}
+
+// Presses the piece at `path` (its handle `Piece` keeps the press's `distance`), holds the pointer
+// where the piece reaches world x and z for `seconds`, and releases.
+template <typename Piece>
+void DragTo(PlayHarness& game, const std::string& path, float x, float z, double seconds = 1.0) {
+    eng::GameObject* object = game.Find(path);
+    ASSERT_TRUE(object) << path;
+    Piece* piece = object->GetComponent<Piece>();
+    game.Press(path);
+    eng::Input::InjectPointerMove(ScreenReaching(x, z, piece->distance));
+    game.Seconds(seconds);
+    game.Release();
 }
 
 // Presses `tool`, then sweeps the pointer through rows of the world rectangle from `low` to `high`

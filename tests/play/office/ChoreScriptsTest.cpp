@@ -1,6 +1,6 @@
-// The shipped program plays the wall-painting scripts headless, each from a fresh data folder with
-// a save at the level's position (its walk walked): painted to Done, through the result page to the
-// next position. The screenshots stay in the folder for a person to look at.
+// The shipped program plays the chore levels' scripts headless, each from a fresh data folder with a
+// save at the level's position (its walk walked): each level to its result page and on to the next
+// position. The screenshots stay in the folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +9,25 @@
 #include "tests/play/office/ChorePlay.h"
 #include "tests/support/ProgramRun.h"
 
-TEST(PaintWallScript, EachWallIsPaintedFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+TEST(ChoreScripts, EachLevelPlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
     if (!std::filesystem::exists(ProgramRun::Program()))
         GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
     struct Run {
         const char* script;
         int position;
         const char* name;
+        const char* shot;
     };
-    for (const Run& r : {Run{"paint_wall_a.play", 14, "paint_wall_a"}, Run{"paint_wall_b.play", 113, "paint_wall_b"}}) {
+    const Run runs[] = {
+        {"paint_wall_a.play", 14, "paint_wall_a", "paint_wall_half.png"},
+        {"make_sandwich.play", 18, "sandwich", "sandwich_stack.png"},
+        {"paint_wall_b.play", 113, "paint_wall_b", "paint_wall_b_done.png"},
+    };
+    for (const Run& r : runs) {
         SCOPED_TRACE(r.script);
         const ProgramRun run(r.name, choreplay::Walked(r.position));
         EXPECT_EQ(run.Play(r.script), 0) << run.Log();
-        EXPECT_TRUE(std::filesystem::exists(run.Folder() / (std::string(r.name) + "_done.png")));
+        EXPECT_TRUE(std::filesystem::exists(run.Folder() / r.shot));
         const std::optional<GameData> saved = run.Saved();
         ASSERT_TRUE(saved) << run.Log();
         EXPECT_EQ(saved->CurrentLevel, r.position + 1);
