@@ -59,7 +59,7 @@ void DragTo(PlayHarness& game, const std::string& path, float x, float z, double
 }
 
 // Presses `tool`, then sweeps the pointer through rows of the world rectangle from `low` to `high`
-// (a row every `rowStep` up, `seconds` a row, there and back) until `done` holds or `timeout` game
+// (a row every `rowStep` up, 1.6 s a row, there and back) until `done` holds or `timeout` game
 // seconds pass; releases only when `release` is set. True when `done` held.
 inline bool Scrub(PlayHarness& game, const std::string& tool, glm::vec3 low, glm::vec3 high, float rowStep,
                   const std::function<bool()>& done, double timeout, bool release = true) {
@@ -71,8 +71,9 @@ inline bool Scrub(PlayHarness& game, const std::string& tool, glm::vec3 low, glm
         for (float y = low.y; y <= high.y + 1e-4f && !done(); y += rowStep) {
             for (int i = 0; i <= frames && !done(); ++i) {
                 const float f = static_cast<float>(i) / static_cast<float>(frames);
-                const float x = right ? low.x + (high.x - low.x) * f : high.x - (high.x - low.x) * f;
-                const float z = low.z + (high.z - low.z) * f;
+                const float g = right ? f : 1.0f - f;
+                const float x = low.x + (high.x - low.x) * g;
+                const float z = low.z + (high.z - low.z) * g;
                 eng::Input::InjectPointerMove(ScreenOf({x, y, z}));
                 game.Step();
             }

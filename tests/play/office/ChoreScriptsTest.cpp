@@ -17,11 +17,13 @@ TEST(ChoreScripts, EachLevelPlaysFromAPreparedSaveThroughTheResultPageToTheNextL
         int position;
         const char* name;
         const char* shot;
+        int next;  // the next level's position (24 is a trivia position, skipped)
     };
     const Run runs[] = {
-        {"paint_wall_a.play", 14, "paint_wall_a", "paint_wall_half.png"},
-        {"make_sandwich.play", 18, "sandwich", "sandwich_stack.png"},
-        {"paint_wall_b.play", 113, "paint_wall_b", "paint_wall_b_done.png"},
+        {"paint_wall_a.play", 14, "paint_wall_a", "paint_wall_half.png", 15},
+        {"make_sandwich.play", 18, "sandwich", "sandwich_stack.png", 19},
+        {"clean_computer.play", 23, "clean_computer", "clean_computer_done.png", 25},
+        {"paint_wall_b.play", 113, "paint_wall_b", "paint_wall_b_done.png", 114},
     };
     for (const Run& r : runs) {
         SCOPED_TRACE(r.script);
@@ -30,9 +32,9 @@ TEST(ChoreScripts, EachLevelPlaysFromAPreparedSaveThroughTheResultPageToTheNextL
         EXPECT_TRUE(std::filesystem::exists(run.Folder() / r.shot));
         const std::optional<GameData> saved = run.Saved();
         ASSERT_TRUE(saved) << run.Log();
-        EXPECT_EQ(saved->CurrentLevel, r.position + 1);
+        EXPECT_EQ(saved->CurrentLevel, r.next);
         const nlohmann::json dump = run.Dump(std::string(r.name) + "_next_level.json");
         ASSERT_FALSE(dump.is_discarded()) << "no state dump";
-        EXPECT_EQ(dump.at("game").at("progress").at("CurrentLevel"), r.position + 1);
+        EXPECT_EQ(dump.at("game").at("progress").at("CurrentLevel"), r.next);
     }
 }
