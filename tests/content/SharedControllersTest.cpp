@@ -47,6 +47,7 @@ const SharedController kShared[] = {
     {"Controllers/Zoda_Boss_CleanHome", kPlayerRig, {3}, {"Thinking", "LiftMobileCall"}},
     {"Controllers/Zoda_BookTickets", kPlayerRig, With({3, 4, 5}, kIdles), {"LiftMobileCall"}},
     {"Controllers/Zoda_Hike", kPlayerRig, With({7, 1, 2, 3, 4}, kIdles), {"LiftMobileCall"}},
+    {"Controllers/Zoda_PackBoxes", kPlayerRig, With({3, 4}, kIdles), {"LiftMobileCall"}},
     {"Controllers/Boss_AnimController", kBossRig, {4, 5, 6, 7, 1}, {}},
     {"Controllers/Boss_Calling", kBossRig, {4}, {}},
     {"Controllers/Boss_Hike", kBossRig, {4, 1, 2, 3}, {}},

@@ -23,6 +23,7 @@ TEST(ChoreScripts, EachLevelPlaysFromAPreparedSaveThroughTheResultPageToTheNextL
         {"paint_wall_a.play", 14, "paint_wall_a", "paint_wall_half.png", 15},
         {"make_sandwich.play", 18, "sandwich", "sandwich_stack.png", 19},
         {"clean_computer.play", 23, "clean_computer", "clean_computer_done.png", 25},
+        {"pack_boxes.play", 37, "pack_boxes", "taped_boxes.png", 38},
         {"paint_wall_b.play", 113, "paint_wall_b", "paint_wall_b_done.png", 114},
     };
     for (const Run& r : runs) {
