@@ -24,6 +24,7 @@ TEST(ChoreScripts, EachLevelPlaysFromAPreparedSaveThroughTheResultPageToTheNextL
         {"make_sandwich.play", 18, "sandwich", "sandwich_stack.png", 19},
         {"clean_computer.play", 23, "clean_computer", "clean_computer_done.png", 25},
         {"pack_boxes.play", 37, "pack_boxes", "taped_boxes.png", 38},
+        {"task_board.play", 44, "task_board", "task_board.png", 45},
         {"paint_wall_b.play", 113, "paint_wall_b", "paint_wall_b_done.png", 114},
     };
     for (const Run& r : runs) {
