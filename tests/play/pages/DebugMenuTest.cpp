@@ -43,7 +43,8 @@ TEST(DebugMenu, ShowsVersionRangeLevelAndCash) {
     eng::Platform::App().SetVersion("2.3.4");
     OpenMenu(game);
     EXPECT_EQ(TextOf(game, std::string(kMenu) + "/Version"), "v2.3.4");
-    EXPECT_EQ(TextOf(game, std::string(kMenu) + "/LevelRange"), kRange + "\n Current level index : 14");
+    EXPECT_EQ(TextOf(game, std::string(kMenu) + "/LevelRange"),
+              kRange + "\n Current level index : " + std::to_string(kIdlePosition));
     EXPECT_EQ(TextOf(game, std::string(kMenu) + "/Coins"), "Coins : 420");
     EXPECT_EQ(TextOf(game, std::string(kMenu) + "/Error"), "");
 }

@@ -16,7 +16,7 @@
 namespace pages {
 
 // No level asset at this position (and it is no trivia position): the office idles with the HUD.
-inline constexpr int kIdlePosition = 14;
+inline constexpr int kIdlePosition = 19;
 
 // With as many levels played, in chapter 1.
 inline GameData SaveAt(int position = kIdlePosition) { return resultpage::SaveAt(position); }
