@@ -42,4 +42,4 @@ void DragObject_Sandwitch::Place(eng::GameObject&) {
     level->CheckNumberOfObjectsPlaced();
 }
 
-ENG_REFLECT_IMPL(DragObject_Sandwitch, SlotDropPiece, ENG_FIELDS(ActivateObject, Index), ENG_METHODS())
+ENG_REFLECT_IMPL(DragObject_Sandwitch, SlotDropChore, ENG_FIELDS(ActivateObject, Index), ENG_METHODS())

@@ -3,9 +3,9 @@
 // wanted number of its kind `Index` (1-based; a surplus goes below zero).
 #pragma once
 
-#include "game/levels/office/SlotDropPiece.h"
+#include "game/levels/office/SlotDropChore.h"
 
-class DragObject_Sandwitch : public SlotDropPiece {
+class DragObject_Sandwitch : public SlotDropChore {
 public:
     eng::Ref<eng::GameObject> ActivateObject;
     int Index = 1;

@@ -36,4 +36,4 @@ void PlasterScript::Place(eng::GameObject& trigger) {
     level->PlasterCorrect = Owner().Name() == slot->Name();
 }
 
-ENG_REFLECT_IMPL(PlasterScript, SlotDropPiece, ENG_FIELDS(LeftRibbon, RightRibbon, InsideCollider), ENG_METHODS())
+ENG_REFLECT_IMPL(PlasterScript, SlotDropChore, ENG_FIELDS(LeftRibbon, RightRibbon, InsideCollider), ENG_METHODS())

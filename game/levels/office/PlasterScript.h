@@ -4,9 +4,9 @@
 // says whether the strip lies on the slot of its own name.
 #pragma once
 
-#include "game/levels/office/SlotDropPiece.h"
+#include "game/levels/office/SlotDropChore.h"
 
-class PlasterScript : public SlotDropPiece {
+class PlasterScript : public SlotDropChore {
 public:
     bool MouseDown = false;
     bool LeftRibbon = false;

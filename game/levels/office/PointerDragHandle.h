@@ -2,7 +2,7 @@
 // while `Resting`), taking the distance to the main camera, the button sound and a medium haptic;
 // the release ends it; the trigger the object is inside is kept in `EnteredObject` while not placed
 // (and while `TracksTriggers`); its home is where it stood when it first became active.
-// `ToolDragHandle` and `SlotDropPiece` say where it goes each frame.
+// `ToolDragHandle` and `SlotDropChore` say where it goes each frame.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -8,7 +8,7 @@
 
 #include "game/levels/office/PointerDragHandle.h"
 
-class SlotDropPiece : public PointerDragHandle {
+class SlotDropChore : public PointerDragHandle {
 public:
     float xMin = 0, xMax = 0, zMin = 0, zMax = 0;
     float yPos = 0;
@@ -20,5 +20,5 @@ protected:
     virtual bool Matches(const eng::GameObject& trigger) const = 0;
     virtual void Place(eng::GameObject& trigger) = 0;
 
-    ENG_REFLECT(SlotDropPiece)
+    ENG_REFLECT(SlotDropChore)
 };

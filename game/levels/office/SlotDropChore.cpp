@@ -1,11 +1,11 @@
-#include "game/levels/office/SlotDropPiece.h"
+#include "game/levels/office/SlotDropChore.h"
 
 #include <algorithm>
 
 #include "engine/core/Reflect.h"
 #include "game/levels/office/DragMotion.h"
 
-void SlotDropPiece::Update() {
+void SlotDropChore::Update() {
     if (ObjectPlaced) return;
     glm::vec3 target = MyInitialPos;
     if (dragging) {
@@ -21,4 +21,4 @@ void SlotDropPiece::Update() {
     dragmotion::GlideToward(Owner(), target);
 }
 
-ENG_REFLECT_IMPL(SlotDropPiece, PointerDragHandle, ENG_FIELDS(xMin, xMax, zMin, zMax, yPos), ENG_METHODS())
+ENG_REFLECT_IMPL(SlotDropChore, PointerDragHandle, ENG_FIELDS(xMin, xMax, zMin, zMax, yPos), ENG_METHODS())
