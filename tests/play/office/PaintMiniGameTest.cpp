@@ -16,6 +16,7 @@ using namespace choreplay;
 TEST(PaintMiniGame, CallsItsHostOnceAndTakesTheOfficeCameraAwayWhenHidden) {
     PlayHarness game = PlayHarness::AtPosition(15);
     Begin(game);
+    game.Seconds(3.0);  // the office's opening camera has settled, as in a host's story
     eng::GameObject* mini = eng::SceneLoader::Instantiate("Prefabs/Office/PaintMiniGame", nullptr);
     ASSERT_TRUE(mini) << game.LogText();
     int calls = 0;

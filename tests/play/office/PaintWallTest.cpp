@@ -42,7 +42,8 @@ TEST(PaintWall, ThePaintingViewOpensSevenSecondsAfterTheLift) {
     PlayHarness game = PlayHarness::FromSave(Walked(14));
     Begin(game);
     const double lifted = Choose(game, kCall);
-    EXPECT_NEAR(SecondsUntilShown(game, kPanel), 7.05 - (game.GameTime() - lifted), Slack(game));
+    game.WaitUntilShown(kPanel, 10.0);
+    EXPECT_NEAR(game.GameTime() - lifted, 7.05, Slack(game));
     EXPECT_TRUE(game.IsShown("Canvas/Scrub/HelpImage"));
     EXPECT_TRUE(game.IsShown("Storeroom/PaintWall/Wall/Surface"));
     EXPECT_TRUE(game.IsShown("Storeroom/Painter"));
