@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/OptionPulse.h"
+#include "game/core/PhoneCallOpening.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 
@@ -24,6 +27,55 @@ void PrankLevel::BeginPlay(bool fastForward) {
     if (fastForward) gm->ShowFastForwardBtn();
 }
 
+void PrankLevel::AdjustAllPositions(int playerMarker, int bossMarker, int cameraMarker) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    SetPosRotation(gm->PlayerParentReff, playerMarker);
+    SetPosRotation(gm->BossParentReff, bossMarker);
+    SetPosRotation(gm->CameraReff, cameraMarker);
+}
+
+void PrankLevel::StopPlayable() {
+    if (Director)
+        Director->Pause();
+    else
+        eng::Log::Warning("prank level: `Director` is not set; nothing to pause");
+    if (GetClass().FindMethod("ShowTapToStart"))
+        eng::CallMethod(*this, "ShowTapToStart");
+    else
+        ShowTapToStartButton();
+}
+
+void PrankLevel::ResumeAfterTap(bool fastForward) {
+    BeginPlay(fastForward);
+    if (Director) Director->Resume();
+    PushAnalyticsData();
+}
+
+void PrankLevel::BossCalling() { PhoneCallOpening::BossCalling(); }
+
+void PrankLevel::LiftTheCall(eng::Task liftTheCallNow) {
+    PhoneCallOpening::LiftTheCall(*this, CallButton, std::move(liftTheCallNow));
+}
+
+LevelScript::ObjectRef PrankLevel::PlayerProp(ObjectRef PlayerHoldingObjects::*prop) {
+    const GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->PlayerHoldings) {
+        eng::Log::Warning("prank level: the player rig has no `PlayerHoldings`; its prop is not shown");
+        return nullptr;
+    }
+    return (*gm->PlayerHoldings).*prop;
+}
+
+LevelScript::ObjectRef PrankLevel::BossProp(ObjectRef BossHoldingObjects::*prop) {
+    const GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->BossHoldings) {
+        eng::Log::Warning("prank level: the boss rig has no `BossHoldings`; its prop is not shown");
+        return nullptr;
+    }
+    return (*gm->BossHoldings).*prop;
+}
+
 void PrankLevel::PushAnalyticsData() {
     if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
 }
@@ -41,15 +93,31 @@ void PrankLevel::Answer(ObjectRef OtherButton, eng::Task outcome) {
     ButtonSound();
 }
 
+void PrankLevel::AnswerOfThree(const ObjectRef& buttons, int index, eng::Task outcome) {
+    StartSequence(HidePrompts(true));
+    if (buttons) {
+        for (int i = 0; i < buttons->ChildCount(); ++i) {
+            if (i == index)
+                OptionPulse::PulseButton(buttons->Child(i));
+            else
+                buttons->Child(i)->SetActive(false);
+        }
+    }
+    if (outcome.Valid()) StartSequence(std::move(outcome));
+    ButtonSound();
+}
+
 void PrankLevel::HideAllOptions(ObjectRef OtherButton) {
     OptionPulse::HideAllOptions(OtherButton, OptionsArray);
     StartSequence(HidePrompts());
 }
 
-eng::Task PrankLevel::HidePrompts() {
+eng::Task PrankLevel::HidePrompts(bool panelsToo) {
     co_await eng::Wait(OptionPulse::kHideAfter);
+    if (panelsToo) HideAll(OptionsArray);
     Hide(Message_1);
     Hide(Message_2);
+    HideAll(ExitAlsoHides);
     if (GameManager::Instance) GameManager::Instance->ShowFastForwardBtn();
 }
 
@@ -68,5 +136,5 @@ void PrankLevel::Lose() {
         eng::Log::Error("prank level: no UIManager in the scene; the loss is not shown");
 }
 
-ENG_REFLECT_IMPL(PrankLevel, LevelScript, ENG_FIELDS(Message_1, Message_2, CallButton, BossMainText),
-                 ENG_METHODS(PushAnalyticsData, HideAllOptions))
+ENG_REFLECT_IMPL(PrankLevel, LevelScript, ENG_FIELDS(Message_1, Message_2, CallButton, BossMainText, Director),
+                 ENG_METHODS(PushAnalyticsData, HideAllOptions, StopPlayable, PauseNow, BossCalling))

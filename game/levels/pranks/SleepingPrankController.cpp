@@ -13,14 +13,6 @@ eng::Ref<SleepingPrankController> SleepingPrankController::Instance;
 namespace {
 const bool kReset = eng::Statics::OnReset([] { SleepingPrankController::Instance = nullptr; });
 
-// A held prop of the player, or null when the rig has no prop holder.
-eng::Ref<eng::GameObject> PlayerProp(const GameManager& gm, eng::Ref<eng::GameObject> PlayerHoldingObjects::*prop) {
-    if (!gm.PlayerHoldings) {
-        eng::Log::Warning("SleepingPrankController: the player rig has no `PlayerHoldings`; the prop is not shown");
-        return nullptr;
-    }
-    return (*gm.PlayerHoldings).*prop;
-}
 }  // namespace
 
 void SleepingPrankController::Awake() { Instance = this; }
@@ -74,7 +66,7 @@ eng::Task SleepingPrankController::ShowAddLeaf() { return StageOnePrank(false, 1
 
 eng::Task SleepingPrankController::StageOnePrank(bool horn, double reactionWait) {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    const ObjectRef prop = PlayerProp(*gm, horn ? &PlayerHoldingObjects::AirHorn : &PlayerHoldingObjects::Leaf);
+    const ObjectRef prop = PlayerProp(horn ? &PlayerHoldingObjects::AirHorn : &PlayerHoldingObjects::Leaf);
     co_await eng::Wait(1.0);
     Glide(gm->CameraReff, 8, 0.2f);
     SetEquals(gm->PlayerAnimReff, 5);
@@ -91,7 +83,7 @@ eng::Task SleepingPrankController::StageOnePrank(bool horn, double reactionWait)
 
 eng::Task SleepingPrankController::ShockNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    const ObjectRef heldWire = PlayerProp(*gm, &PlayerHoldingObjects::Wire);
+    const ObjectRef heldWire = PlayerProp(&PlayerHoldingObjects::Wire);
     co_await eng::Wait(1.5);
     SetEquals(gm->PlayerAnimReff, 6);
     Show(heldWire);
