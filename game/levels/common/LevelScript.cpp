@@ -101,6 +101,12 @@ void LevelScript::Glide(const ObjectRef& Target, int Index, float seconds) {
     GlidePosRotation(Target.Get(), AllPositions, Index, seconds);
 }
 
+void LevelScript::TurnToMarker(const ObjectRef& Target, int Index, float seconds, float delay) {
+    eng::GameObject* marker = Marker(Index);
+    if (!Target || !marker) return;
+    eng::Tween::RotateTo(Target, marker->Euler(), seconds).SetDelay(delay).SetEase(eng::Ease::Linear);
+}
+
 float LevelScript::MarkerAngle(int Index, int axis) {
     eng::GameObject* marker = Marker(Index);
     return marker ? marker->Euler()[axis] : 0.0f;

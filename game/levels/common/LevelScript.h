@@ -64,6 +64,8 @@ public:
     void MoveToMarker(const ObjectRef& Target, int Index, float seconds);
     // Moves and turns `Target` to marker `Index`, linear.
     void Glide(const ObjectRef& Target, int Index, float seconds);
+    // Turns `Target` to marker `Index`'s three Euler angles, linear, after `delay`.
+    void TurnToMarker(const ObjectRef& Target, int Index, float seconds, float delay = 0.0f);
     // One Euler angle (0 x, 1 y, 2 z) of marker `Index`, or 0 when it is missing.
     float MarkerAngle(int Index, int axis);
     // Turns `target` about one axis to `degrees`, linear.

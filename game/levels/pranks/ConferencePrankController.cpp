@@ -75,8 +75,7 @@ eng::Task ConferencePrankController::GameView() {
     co_await eng::Wait(3.0);
     Hide(BossStartText);
     MoveToMarker(gm->CameraReff, 6, 1.0f);
-    if (gm->CameraReff && AllPositions.size() > 6 && AllPositions[6])
-        eng::Tween::RotateTo(gm->CameraReff, AllPositions[6]->Euler(), 0.4f).SetDelay(0.6f).SetEase(eng::Ease::Linear);
+    TurnToMarker(gm->CameraReff, 6, 0.4f, 0.6f);
     co_await eng::Wait(1.0);
     OpenStage(0);
 }
