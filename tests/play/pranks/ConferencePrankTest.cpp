@@ -44,47 +44,24 @@ void Start(PlayHarness& game) {
 }  // namespace
 
 TEST(ConferencePrank, EachPathEndsWhenAndHowItShould) {
-    enum class End { StageTwo, Lost, Won };
-    struct Path {
-        const char* name;
-        std::vector<const char*> choices;
-        std::function<void(ConferencePrankController&)> direct;  // a three-button handler, called
-        double at;                                               // seconds from the last press
-        End end;
-        int32_t checkpoint;
-    };
-    const Path paths[] = {
-        {"chicken", {kChicken}, nullptr, 10.5, End::StageTwo, 1},
-        {"fart", {kFart}, nullptr, 12.0, End::StageTwo, 1},
-        {"AC remote", {kChicken, kAcRemote}, nullptr, 8.5, End::Lost, 1},
-        {"projector", {kFart, kProjector}, nullptr, 11.0, End::Won, 0},
-        {"glue", {}, [](ConferencePrankController& l) { l.AddGlueBtnClick(0); }, 6.1, End::Lost, 0},
-        {"scissors", {}, [](ConferencePrankController& l) { l.AddSiscorsBtnClick(1); }, 9.1, End::Won, 0},
-        {"duster", {}, [](ConferencePrankController& l) { l.AddDusturBtnClick(2); }, 12.1, End::Won, 0},
-    };
-    for (const Path& p : paths) {
-        SCOPED_TRACE(p.name);
-        PlayHarness game = PlayHarness::AtPosition(kPosition);
-        Start(game);
-        EXPECT_TRUE(GameManager::PrankLevelPlaying);
-        double pressedAt = 0;
-        for (const char* choice : p.choices) pressedAt = Choose(game, choice);
-        if (p.direct) {
+    using prankplay::End;
+    auto level = [] { return &Level(); };
+    prankplay::PlayPaths(
+        kPosition,
+        {
+            {"chicken", {kChicken}, 10.5, End::StageTwo, 1},
+            {"fart", {kFart}, 12.0, End::StageTwo, 1},
+            {"AC remote", {kChicken, kAcRemote}, 8.5, End::Lost, 1},
+            {"projector", {kFart, kProjector}, 11.0, End::Won, 0},
+            {"glue", {}, 6.1, End::Lost, 0, [&] { level()->AddGlueBtnClick(0); }},
+            {"scissors", {}, 9.1, End::Won, 0, [&] { level()->AddSiscorsBtnClick(1); }},
+            {"duster", {}, 12.1, End::Won, 0, [&] { level()->AddDusturBtnClick(2); }},
+        },
+        [](PlayHarness& game) {
+            Start(game);
             game.WaitUntilShown("Stage1/Option1");
-            pressedAt = game.GameTime();
-            p.direct(Level());
-        }
-        const double took = p.end == End::StageTwo ? SecondsUntil(game, pressedAt, [&] { return StageTwoOpen(game); })
-                                                   : SecondsUntil(game, pressedAt, LevelEnded);
-        EXPECT_NEAR(took, p.at, Slack(game));
-        EXPECT_EQ(ConferencePrankController::LevelProgressIndex, p.checkpoint);
-        if (p.end == End::StageTwo) {
-            EXPECT_FALSE(LevelEnded());
-            continue;
-        }
-        EXPECT_EQ(GameManager::LevelCompletedBool, p.end == End::Won);
-        EXPECT_EQ(GameManager::LevelFailedBool, p.end == End::Lost);
-    }
+        },
+        StageTwoOpen, ConferencePrankController::LevelProgressIndex);
 }
 
 TEST(ConferencePrank, TheSpeechPlaysThreeSecondsAndTheExitHidesTheThirdPrompt) {
@@ -154,29 +131,20 @@ TEST(ConferencePrank, TheResultPageSavesTheSavageMeterAfterAWinAndTheAngelMeterA
 }
 
 TEST(ConferencePrank, EveryValueTheLevelSetsHasAStateWithAClipAndACaption) {
+    prankplay::ExpectStatesWithCaptions({
+        {"Controllers/Zoda_Conference", {3, 5, 6, 7, 8, 9}, {"SittingIdle_1"}},
+        {"Controllers/Boss_Conference", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21}, {"Talk 0"}},
+    });
+}
+
+TEST(ConferencePrank, TheRigsRestWhereTheResumedStartPutsThem) {
     PlayHarness::Options options;
     options.loadGame = false;
     PlayHarness game(options);
-    struct Rig {
-        const char* path;
-        std::vector<int> values;
-        const char* named;
-    };
-    const Rig rigs[] = {
-        {"Controllers/Zoda_Conference", {3, 5, 6, 7, 8, 9}, "SittingIdle_1"},
-        {"Controllers/Boss_Conference", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21}, "Talk 0"},
-    };
-    for (const Rig& rig : rigs) {
-        SCOPED_TRACE(rig.path);
-        const auto controller = eng::Resources::Load<eng::AnimatorController>(rig.path);
+    for (const auto& [path, named] : {std::pair{"Controllers/Zoda_Conference", "SittingIdle_1"},
+                                      std::pair{"Controllers/Boss_Conference", "Talk 0"}}) {
+        const auto controller = eng::Resources::Load<eng::AnimatorController>(path);
         ASSERT_TRUE(controller) << game.LogText();
-        for (const int equals : rig.values) {
-            const eng::AnimatorState* state = StateFor(*controller, equals);
-            ASSERT_TRUE(state) << "no state for Equals " << equals;
-            EXPECT_TRUE(state->clip) << state->name;
-            EXPECT_FALSE(state->caption.empty()) << state->name;
-        }
-        EXPECT_EQ(controller->states.at(controller->defaultState).name, rig.named)
-            << "the resumed start's state is where the rig rests";
+        EXPECT_EQ(controller->states.at(controller->defaultState).name, named) << path;
     }
 }

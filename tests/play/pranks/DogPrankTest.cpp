@@ -42,37 +42,15 @@ void Start(PlayHarness& game) {
 }  // namespace
 
 TEST(DogPrank, EachPathEndsWhenAndHowItShould) {
-    enum class End { StageTwo, Lost, Won };
-    struct Path {
-        std::vector<const char*> choices;
-        double at;  // seconds from the last press
-        End end;
-        int32_t checkpoint;
-    };
-    const Path paths[] = {
-        {{kSkateboard}, 3.51, End::Lost, 0},
-        {{kDog}, 10.15, End::StageTwo, 1},
-        {{kDog, kBomb}, 6.451, End::Won, 0},
-        {{kDog, kGlue}, 7.75, End::Lost, 1},
-    };
-    for (const Path& p : paths) {
-        SCOPED_TRACE(p.choices.back());
-        PlayHarness game = PlayHarness::AtPosition(kPosition);
-        Start(game);
-        double pressedAt = 0;
-        for (const char* choice : p.choices) pressedAt = Choose(game, choice);
-        const double took = p.end == End::StageTwo ? SecondsUntil(game, pressedAt, [&] { return StageTwoOpen(game); })
-                                                   : SecondsUntil(game, pressedAt, LevelEnded);
-        EXPECT_NEAR(took, p.at, Slack(game));
-        EXPECT_EQ(DogPrankController::LevelProgressIndex, p.checkpoint);
-        if (p.end == End::StageTwo) {
-            EXPECT_FALSE(LevelEnded());
-            EXPECT_FALSE(Level().DogAnimReff->Owner().ActiveSelf()) << "the dog ran off";
-            continue;
-        }
-        EXPECT_EQ(GameManager::LevelCompletedBool, p.end == End::Won);
-        EXPECT_EQ(GameManager::LevelFailedBool, p.end == End::Lost);
-    }
+    using prankplay::End;
+    prankplay::PlayPaths(kPosition,
+                         {
+                             {"skateboard", {kSkateboard}, 3.51, End::Lost, 0},
+                             {"dog", {kDog}, 10.15, End::StageTwo, 1},
+                             {"bomb", {kDog, kBomb}, 6.451, End::Won, 0},
+                             {"glue", {kDog, kGlue}, 7.75, End::Lost, 1},
+                         },
+                         Start, StageTwoOpen, DogPrankController::LevelProgressIndex);
 }
 
 TEST(DogPrank, TheTapWalksTheBossAndTheDogChasesHim) {
@@ -108,6 +86,7 @@ TEST(DogPrank, TheStageTwoStatesHoldWhileEqualsStaysSet) {
     EXPECT_EQ(gm.BossAnimReff->CurrentStateName(), "SitNowBomb");
     EXPECT_EQ(gm.PlayerAnimReff->CurrentStateName(), "Laughter");
     EXPECT_TRUE(Level().Bomb->ActiveSelf());
+    EXPECT_FALSE(Level().DogAnimReff->Owner().ActiveSelf()) << "the dog ran off in the chase";
     game.Seconds(1.7);
     EXPECT_EQ(gm.BossAnimReff->CurrentStateName(), "SitFirecracker");
     EXPECT_TRUE(Level().FallSound->ActiveSelf());
@@ -160,32 +139,9 @@ TEST(DogPrank, TheResultPageSavesTheSavageMeterAfterAWinAndTheAngelMeterAfterALo
 }
 
 TEST(DogPrank, EveryValueAndNamedStateHasAClipAndACaption) {
-    PlayHarness::Options options;
-    options.loadGame = false;
-    PlayHarness game(options);
-    struct Rig {
-        const char* path;
-        std::vector<int> values;
-        std::vector<const char*> named;
-    };
-    const Rig rigs[] = {
+    prankplay::ExpectStatesWithCaptions({
         {"Controllers/Zoda_DogPrank", {1}, {"PutBomb", "PutGlue", "Laughter"}},
         {"Controllers/Boss_DogPrank", {1, 2, 3, 4}, {"SitNowBomb", "SitFirecracker", "SitNow", "root|idel"}},
         {"Controllers/Prop_OfficeDog", {}, {"Agression", "Run"}},
-    };
-    for (const Rig& rig : rigs) {
-        SCOPED_TRACE(rig.path);
-        const auto controller = eng::Resources::Load<eng::AnimatorController>(rig.path);
-        ASSERT_TRUE(controller) << game.LogText();
-        for (const int equals : rig.values) {
-            const eng::AnimatorState* state = StateFor(*controller, equals);
-            ASSERT_TRUE(state) << "no state for Equals " << equals;
-            EXPECT_FALSE(state->caption.empty()) << state->name;
-        }
-        for (const char* name : rig.named) {
-            const int index = controller->FindState(name);
-            ASSERT_GE(index, 0) << name;
-            EXPECT_FALSE(controller->states[index].caption.empty()) << name;
-        }
-    }
+    });
 }

@@ -22,6 +22,7 @@
 #include "game/core/LevelCompletePage.h"
 #include "game/core/LevelController.h"
 #include "game/levels/pranks/RainPrankController.h"
+#include "tests/play/pranks/PrankPlay.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/PlayHarness.h"
 
@@ -36,23 +37,11 @@ constexpr const char* kSpray = "Stage1/Option1";
 constexpr const char* kCandle = "Stage1/Option2";
 constexpr const char* kLock = "Stage2/Option1";
 constexpr const char* kRod = "Stage2/Option2";
-constexpr const char* kReplay = "ResultPage/Panel/Screen/ReplayBtn";
 constexpr const char* kFastForward = "Canvas/FastForward";
 constexpr const char* kMessage2 = "RainPrank/Canvas/Message_2";
 
 // The same level created again in the same run: the result page's replay reloads the scene.
-void Replay(PlayHarness& game) {
-    const RainPrankController* before = RainPrankController::Instance.Get();
-    game.WaitUntilShown(kReplay).Tap(kReplay);
-    EXPECT_TRUE(game.RunUntil(
-        [&] {
-            return RainPrankController::Instance && RainPrankController::Instance.Get() != before &&
-                   RainPrankController::Instance->Started();
-        },
-        5.0))
-        << "the replay did not create the level again\n"
-        << game.LogText();
-}
+void Replay(PlayHarness& game) { prankplay::Replay(game, RainPrankController::Instance); }
 
 RainPrankController& Level() {
     EXPECT_TRUE(RainPrankController::Instance) << "no RainPrankController in the scene";

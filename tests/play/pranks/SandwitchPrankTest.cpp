@@ -43,36 +43,15 @@ void Start(PlayHarness& game) {
 }  // namespace
 
 TEST(SandwitchPrank, EachPathEndsWhenAndHowItShould) {
-    enum class End { StageTwo, Lost, Won };
-    struct Path {
-        std::vector<const char*> choices;
-        double at;  // seconds from the last press
-        End end;
-        int32_t checkpoint;
-    };
-    const Path paths[] = {
-        {{kSalt}, 10.1, End::Lost, 0},
-        {{kChilli}, 9.6, End::StageTwo, 1},
-        {{kChilli, kSaltInGlass}, 4.0, End::Lost, 1},
-        {{kChilli, kVinegar}, 7.0, End::Won, 0},
-    };
-    for (const Path& p : paths) {
-        SCOPED_TRACE(p.choices.back());
-        PlayHarness game = PlayHarness::AtPosition(kPosition);
-        Start(game);
-        double pressedAt = 0;
-        for (const char* choice : p.choices) pressedAt = Choose(game, choice);
-        const double took = p.end == End::StageTwo ? SecondsUntil(game, pressedAt, [&] { return StageTwoOpen(game); })
-                                                   : SecondsUntil(game, pressedAt, LevelEnded);
-        EXPECT_NEAR(took, p.at, Slack(game));
-        EXPECT_EQ(SandwitchPrankController::LevelProgressIndex, p.checkpoint);
-        if (p.end == End::StageTwo) {
-            EXPECT_FALSE(LevelEnded());
-            continue;
-        }
-        EXPECT_EQ(GameManager::LevelCompletedBool, p.end == End::Won);
-        EXPECT_EQ(GameManager::LevelFailedBool, p.end == End::Lost);
-    }
+    using prankplay::End;
+    prankplay::PlayPaths(kPosition,
+                         {
+                             {"salt", {kSalt}, 10.1, End::Lost, 0},
+                             {"chilli", {kChilli}, 9.6, End::StageTwo, 1},
+                             {"salt in the glass", {kChilli, kSaltInGlass}, 4.0, End::Lost, 1},
+                             {"vinegar", {kChilli, kVinegar}, 7.0, End::Won, 0},
+                         },
+                         Start, StageTwoOpen, SandwitchPrankController::LevelProgressIndex);
 }
 
 TEST(SandwitchPrank, TheIntroHidesTheOfficeUntilTheGameViewAndPausesForTheTap) {
@@ -156,28 +135,8 @@ TEST(SandwitchPrank, TheResultPageSavesTheSavageMeterAfterAWinAndTheAngelMeterAf
 }
 
 TEST(SandwitchPrank, EveryValueTheLevelSetsHasAStateWithAClipAndACaption) {
-    PlayHarness::Options options;
-    options.loadGame = false;
-    PlayHarness game(options);
-    struct Rig {
-        const char* path;
-        std::vector<int> values;
-        const char* named;
-    };
-    const Rig rigs[] = {
-        {"Controllers/Zoda_Sandwitch", {3, 5, 6, 7}, "root|SittingIdle 0"},
-        {"Controllers/Boss_Sandwitch", {1, 2, 3, 4, 5}, "root|ChilliSandwich"},
-    };
-    for (const Rig& rig : rigs) {
-        SCOPED_TRACE(rig.path);
-        const auto controller = eng::Resources::Load<eng::AnimatorController>(rig.path);
-        ASSERT_TRUE(controller) << game.LogText();
-        for (const int equals : rig.values) {
-            const eng::AnimatorState* state = StateFor(*controller, equals);
-            ASSERT_TRUE(state) << "no state for Equals " << equals;
-            EXPECT_TRUE(state->clip) << state->name;
-            EXPECT_FALSE(state->caption.empty()) << state->name;
-        }
-        EXPECT_GE(controller->FindState(rig.named), 0) << rig.named;
-    }
+    prankplay::ExpectStatesWithCaptions({
+        {"Controllers/Zoda_Sandwitch", {3, 5, 6, 7}, {"root|SittingIdle 0"}},
+        {"Controllers/Boss_Sandwitch", {1, 2, 3, 4, 5}, {"root|ChilliSandwich"}},
+    });
 }
