@@ -83,7 +83,7 @@ void PrankLevel::PushAnalyticsData() {
 void PrankLevel::OpenStage(int stage, int32_t* LevelProgressIndex) {
     ShowPanel(stage);
     Show(stage == 0 ? Message_1 : Message_2);
-    if (GameManager::Instance) GameManager::Instance->GameNormalSpeed();
+    if (SpeedControl && GameManager::Instance) GameManager::Instance->GameNormalSpeed();
     if (LevelProgressIndex && stage == 1) *LevelProgressIndex = 1;
 }
 
@@ -118,7 +118,7 @@ eng::Task PrankLevel::HidePrompts(bool panelsToo) {
     Hide(Message_1);
     Hide(Message_2);
     HideAll(ExitAlsoHides);
-    if (GameManager::Instance) GameManager::Instance->ShowFastForwardBtn();
+    if (SpeedControl && GameManager::Instance) GameManager::Instance->ShowFastForwardBtn();
 }
 
 void PrankLevel::Win(int32_t* LevelProgressIndex) {

@@ -79,6 +79,9 @@ protected:
     // A prop in the player's or the boss's hands; null (logged) when the rig has no prop holder.
     static ObjectRef PlayerProp(ObjectRef PlayerHoldingObjects::*prop);
     static ObjectRef BossProp(ObjectRef BossHoldingObjects::*prop);
+    // False in a prank that never touches the speed: its stages open without `GameNormalSpeed` and
+    // its exit offers no fast-forward.
+    bool SpeedControl = true;
     // Prompts the exit hides besides `Message_1` and `Message_2` (a third panel's), set at Start.
     ObjectList ExitAlsoHides;
     std::vector<std::string> OptionalFields() const override { return {"CallButton", "BossMainText", "Director"}; }

@@ -40,3 +40,7 @@ TEST(PrankScripts, Sandwich) {
 }
 
 TEST(PrankScripts, Dog) { PlayScript("dog_prank", 46, {"dog_stage1.png", "dog_stage2.png", "dog_bang.png"}); }
+
+TEST(PrankScripts, Rocket) {
+    PlayScript("rocket_prank", 58, {"rocket_stage1.png", "rocket_stage2.png", "rocket_rise.png"});
+}
