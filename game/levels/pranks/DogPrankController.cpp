@@ -42,13 +42,7 @@ void DogPrankController::ShowTapToStart() {
     AdjustAllPositions();
 }
 
-void DogPrankController::AdjustAllPositions() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    SetPosRotation(gm->CameraReff, 0);
-    SetPosRotation(gm->PlayerParentReff, 1);
-    SetPosRotation(gm->BossParentReff, 2);
-}
+void DogPrankController::AdjustAllPositions() { PrankLevel::AdjustAllPositions(1, 2, 0); }
 
 void DogPrankController::StartLevel() {
     StartSequence(LiftTheCallNow());

@@ -43,11 +43,7 @@ void SandwitchPrankController::Start() {
 
 void SandwitchPrankController::ShowTapToStart() {
     ShowTapToStartButton();
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    SetPosRotation(gm->PlayerParentReff, 3);
-    SetPosRotation(gm->BossParentReff, 4);
-    SetPosRotation(gm->CameraReff, 5);
+    AdjustAllPositions(3, 4, 5);
 }
 
 void SandwitchPrankController::StartLevel() {

@@ -25,11 +25,7 @@ void SleepingPrankController::Start() {
 
 void SleepingPrankController::ShowTapToStart() {
     ShowTapToStartButton();
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    SetPosRotation(gm->PlayerParentReff, 3);
-    SetPosRotation(gm->BossParentReff, 4);
-    SetPosRotation(gm->CameraReff, 5);
+    AdjustAllPositions(3, 4, 5);
 }
 
 void SleepingPrankController::StartLevel() {
