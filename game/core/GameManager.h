@@ -155,6 +155,22 @@ public:
     eng::Task ShowCamPhone();
     void Hide3dMobilePhone();
 
+    // ---- the upgrade screens, in and out (GameManagerUpgrades.cpp) ----
+    void UpgradeButtonClicked();
+    void ShowUpgradeNow();
+    void UpgradeCharacterClicked();
+    void ShowCharacterUpgradeNow();
+    eng::Task showUpgrade();
+    void UpgradeBossClicked();
+    void showBossUpgradeNow();
+    void StoryboardBossClicked();
+    void UpgradeSetClick();
+    void ShowBossChair();
+    void HideUpgradeClicked();
+    void HideUpgradeClicked_Outfit();
+    void HideUpgradeNow();
+    void HideCharUpgradeNow();
+
 private:
     // The scene object a field names, or null after one warning naming the field: a scene that
     // lacks an object loses that step only, never the rest of the start-up.

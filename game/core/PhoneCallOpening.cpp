@@ -28,8 +28,21 @@ void PhoneCallOpening::PlaceActorsAndCamera(const ObjectList& AllPositions, int 
 
 void PhoneCallOpening::StartLevel(eng::Component& level, const ObjectList& AllPositions, int playerMarker,
                                   int bossMarker) {
+    StartLevel(level, AllPositions, DirectUpgrade{}, playerMarker, bossMarker);
+}
+
+void PhoneCallOpening::StartLevel(eng::Component& level, const ObjectList& AllPositions, const DirectUpgrade& upgrade,
+                                  int playerMarker, int bossMarker) {
     PlaceActorsAndCamera(AllPositions, playerMarker, bossMarker);
-    level.Invoke("BossCalling", 2.0f);
+    CallOrDirectUpgrade(level, upgrade);
+}
+
+void PhoneCallOpening::CallOrDirectUpgrade(eng::Component& level, const DirectUpgrade& upgrade) {
+    if (upgrade.Due()) {
+        upgrade.Open();
+    } else {
+        level.Invoke("BossCalling", 2.0f);
+    }
 }
 
 void PhoneCallOpening::BossCalling() {

@@ -1,7 +1,8 @@
 // The phone-call opening of the level script: the actors placed, the boss's call 2 s later, the
 // lift, and the common phone sequence up to the level's own game view. A level controller calls
-// these from its own `StartLevel`, `BossCalling`, `LiftTheCall` and `LiftTheCallNow`.
-// Limits: the direct-upgrade variant opens the upgrade screens, which come with those screens.
+// these from its own `StartLevel`, `BossCalling`, `LiftTheCall` and `LiftTheCallNow`. A level with
+// the direct-upgrade variant hands it to `StartLevel`, which opens the upgrade screen instead of the
+// call when it is due.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "game/core/DirectUpgrade.h"
 
 class PhoneCallOpening {
 public:
@@ -21,6 +23,12 @@ public:
     // `PlaceActorsAndCamera`, then the level's "BossCalling" after 2 s.
     static void StartLevel(eng::Component& level, const ObjectList& AllPositions, int playerMarker = 1,
                            int bossMarker = 2);
+    // `PlaceActorsAndCamera`, then `CallOrDirectUpgrade`.
+    static void StartLevel(eng::Component& level, const ObjectList& AllPositions, const DirectUpgrade& upgrade,
+                           int playerMarker = 1, int bossMarker = 2);
+    // The end of the opening's start: the upgrade screen when the variant is due, else the level's
+    // "BossCalling" after 2 s.
+    static void CallOrDirectUpgrade(eng::Component& level, const DirectUpgrade& upgrade);
     static void BossCalling();
     // `liftTheCallNow` is the level's own timed phone sequence, started on `level`. `analytics`
     // false: the level sent its level-start report on an earlier tap.

@@ -26,8 +26,13 @@ void ButtonSound() {
 
 void RoadTestController::Awake() { Instance = this; }
 
+DirectUpgrade RoadTestController::Upgrade() const {
+    return {
+        .form = DirectUpgradeForm, .clearsFlag = ClearsDirectUpgrade, .detourWhenWalkDue = DirectUpgradeWhenWalkDue};
+}
+
 void RoadTestController::Start() {
-    if (RunGate::Passes(RunObjTemp)) StartLevel();
+    if (RunGate::Passes(RunObjTemp, Upgrade())) StartLevel();
 }
 
 void RoadTestController::Update() {
@@ -37,7 +42,7 @@ void RoadTestController::Update() {
 void RoadTestController::StartLevel() {
     ++LevelsOpened;
     switch (LevelOpening) {
-        case Opening::PhoneCall: PhoneCallOpening::StartLevel(*this, AllPositions); break;
+        case Opening::PhoneCall: PhoneCallOpening::StartLevel(*this, AllPositions, Upgrade()); break;
         case Opening::TapToStart: TapToStartOpening::StartLevel(*this, AllPositions, TapToStartDelay); break;
         case Opening::Timeline: TimelineStoryLevel::StartLevel(Group1); break;
     }
@@ -120,7 +125,7 @@ void RoadTestController::ShowLF() {
 }
 
 ENG_REFLECT_IMPL(RoadTestController, eng::Behaviour,
-                 ENG_FIELDS(LevelOpening, TapToStartDelay, AllPositions, OptionsArray, CallButton, BossMainText,
+                 ENG_FIELDS(LevelOpening, TapToStartDelay, DirectUpgradeForm, ClearsDirectUpgrade, DirectUpgradeWhenWalkDue, AllPositions, OptionsArray, CallButton, BossMainText,
                             PlayableDir_1, Group1),
                  ENG_METHODS(StartLevel, BossCalling, LiftTheCall, ShowTapToStart, TapToStartClick, PauseNow,
                              ShowFirstOptions, RightFirstBtnClick, WrongFirstBtnClick, RightSecondBtnClick,

@@ -1,5 +1,6 @@
-// A test-only level controller that walks the level road: one of the three openings, two answer
-// stages (right or wrong each), and both level ends. It counts what the tests need to see.
+// A test-only level controller that walks the level road: one of the three openings (the phone call
+// with a direct-upgrade variant its asset describes), two answer stages (right or wrong each), and
+// both level ends. It counts what the tests need to see.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "game/core/DirectUpgrade.h"
 
 class RoadTestController : public eng::Behaviour {
 public:
@@ -17,6 +19,9 @@ public:
 
     Opening LevelOpening = Opening::PhoneCall;
     float TapToStartDelay = 0.0f;
+    DirectUpgrade::Form DirectUpgradeForm = DirectUpgrade::Form::None;
+    bool ClearsDirectUpgrade = false;
+    bool DirectUpgradeWhenWalkDue = false;
     std::vector<eng::Ref<eng::GameObject>> AllPositions;
     std::vector<eng::Ref<eng::GameObject>> OptionsArray;
     eng::Ref<eng::GameObject> CallButton;
@@ -50,6 +55,7 @@ public:
     void ShowLF();
 
 private:
+    DirectUpgrade Upgrade() const;
     eng::Task LiftTheCallNow();
     eng::Task ShowGameView();
     eng::Task OpenSecondStage();
