@@ -17,45 +17,14 @@
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/UIManager.h"
 #include "game/core/services/MyAnalyticsManager.h"
+#include "tests/play/levelroad/RoadFixture.h"
 #include "tests/play/levelroad/RoadTestController.h"
 #include "tests/support/PlayHarness.h"
 
+using namespace road;
+
 namespace {
-// Positions of the test levels in the level order.
-constexpr int kMessagesLevel = 5;   // GameLevels/10: tap to start, unlocks the messages app
-constexpr int kPhoneCallLevel = 6;  // GameLevels/4
-constexpr int kTapLevel = 7;        // GameLevels/6: the button after 0.5 s
-constexpr int kTimelineLevel = 8;   // GameLevels/57
-constexpr int kWalkLevel = 9;       // GameLevels/8: the phone-call level with a walk due
-
-PlayHarness::Options RoadContent() {
-    PlayHarness::Options options;
-    options.contentRoot = std::string(DESKDAY_SOURCE_DIR) + "/tests/play/levelroad/data";
-    return options;
-}
-
-PlayHarness Level(int position) { return PlayHarness::AtPosition(position, RoadContent()); }
-
-// The level asset is made during the scene's first frame and starts in the next one. No advert
-// shows, so a level end goes past its advert at once.
-void Opened(PlayHarness& game) {
-    game.Adverts().SetInterstitialWillShow(false);
-    game.Step();
-}
-
-bool ActiveSelf(const eng::Ref<eng::GameObject>& object) { return object && object->ActiveSelf(); }
-
 int Equals(const eng::Ref<eng::Animator>& animator) { return animator ? animator->GetInteger("Equals") : -1; }
-
-// Game seconds from now until `done` holds; -1 on time-out.
-double SecondsUntil(PlayHarness& game, const std::function<bool()>& done, double timeout = 15.0) {
-    const double from = game.GameTime();
-    return game.RunUntil(done, timeout) ? game.GameTime() - from : -1.0;
-}
-
-double Tolerance(const PlayHarness& game) { return 2.0 * game.FrameTime(); }
-
-RoadTestController& Road() { return *RoadTestController::Instance; }
 
 // The desk phone's tap target, disabled as the phone's tap handler leaves it.
 eng::BoxCollider& GivePhoneACollider(PlayHarness& game) {
