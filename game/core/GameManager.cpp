@@ -31,4 +31,7 @@ ENG_REFLECT_IMPL(
                 ShowConfiteEffect, IncreaseLevel, DecreaseLevel, NextLevelClick, PrankBossClicked,
                 ShowDirectUpgradePage, IncreasePromotion, IncreaseTriviaBarPercentage, DecreaseTriviaBarPercentage,
                 GiftBoxBtnClick, TriviaYesBtnClicked, TriviaSkip_VideoSuccess, TriviaNoBtnClick, MobilePhoneClicked,
-                ShowCamPhone, Hide3dMobilePhone, UpgradeButtonClicked, ShowUpgradeNow, UpgradeCharacterClicked, ShowCharacterUpgradeNow, showUpgrade, UpgradeBossClicked, showBossUpgradeNow, StoryboardBossClicked, UpgradeSetClick, ShowBossChair, HideUpgradeClicked, HideUpgradeClicked_Outfit, HideUpgradeNow, HideCharUpgradeNow))
+                ShowCamPhone, Hide3dMobilePhone, UpgradeButtonClicked, ShowUpgradeNow, UpgradeCharacterClicked,
+                ShowCharacterUpgradeNow, showUpgrade, UpgradeBossClicked, showBossUpgradeNow, StoryboardBossClicked,
+                UpgradeSetClick, ShowBossChair, HideUpgradeClicked, HideUpgradeClicked_Outfit, HideUpgradeNow,
+                HideCharUpgradeNow))

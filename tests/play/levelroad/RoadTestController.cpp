@@ -125,7 +125,8 @@ void RoadTestController::ShowLF() {
 }
 
 ENG_REFLECT_IMPL(RoadTestController, eng::Behaviour,
-                 ENG_FIELDS(LevelOpening, TapToStartDelay, DirectUpgradeForm, ClearsDirectUpgrade, DirectUpgradeWhenWalkDue, AllPositions, OptionsArray, CallButton, BossMainText,
+                 ENG_FIELDS(LevelOpening, TapToStartDelay, DirectUpgradeForm, ClearsDirectUpgrade,
+                            DirectUpgradeWhenWalkDue, AllPositions, OptionsArray, CallButton, BossMainText,
                             PlayableDir_1, Group1),
                  ENG_METHODS(StartLevel, BossCalling, LiftTheCall, ShowTapToStart, TapToStartClick, PauseNow,
                              ShowFirstOptions, RightFirstBtnClick, WrongFirstBtnClick, RightSecondBtnClick,

@@ -171,13 +171,16 @@ TEST(Closet, ABuyWearsTheItemAndPlaysOneOfTheThreePoses) {
     EXPECT_EQ(closet.Saved().CharacterSelected, 1);
 }
 
-TEST(Closet, AVideoGrantsTheItemOnlyWhenWatched) {
+// Watched grants, closed early does not; an advert error grants too, as the facade has always done.
+TEST(Closet, AVideoGrantsTheItemWhenWatchedOrOnTheServicesErrorButNotWhenClosedEarly) {
     struct Case {
         eng::AdOutcome outcome;
         bool owned;
+        const char* name;
     };
-    for (const Case& c : {Case{eng::AdOutcome::Closed, false}, Case{eng::AdOutcome::Watched, true}}) {
-        SCOPED_TRACE(c.owned ? "watched" : "closed early");
+    for (const Case& c : {Case{eng::AdOutcome::Closed, false, "closed early"},
+                          Case{eng::AdOutcome::Watched, true, "watched"}, Case{eng::AdOutcome::Error, true, "error"}}) {
+        SCOPED_TRACE(c.name);
         Closet closet;
         PlayHarness& game = closet.game;
         game.Tap(Outfit(6, "Buy/Video"));
