@@ -3,11 +3,12 @@
 // locked boss. Each test checks that its picture was drawn.
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
+#include "tests/play/pageshots/ShotsFixture.h"
 #include "tests/play/stores/StoresFixture.h"
-#include "tests/support/Screenshots.h"
 
 using namespace stores;
+using pageshots::ExpectShot;
+using pageshots::LoadAtPhoneSize;
 
 namespace {
 // A player well into chapter 1 with some cash and a few things bought.
@@ -26,17 +27,11 @@ PlayHarness::Options Shopper() {
 }
 
 void Start(PlayHarness& game) {
-    eng::Screen::SetSize(540, 960);
-    game.LoadGame();
+    LoadAtPhoneSize(game);
     WaitForUpgradeButtons(game);
     game.Adverts().SetInterstitialWillShow(false);
 }
 
-void ExpectShot(const char* name) {
-    eng::Image image;
-    if (!screenshots::Shoot(name, image)) GTEST_SKIP() << "no offscreen GL context";
-    EXPECT_GT(screenshots::Colours(image), 20u) << name;
-}
 }  // namespace
 
 TEST(StoreShots, TheClosetAfterABuy) {
