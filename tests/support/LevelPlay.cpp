@@ -8,12 +8,23 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/platform/FakeAdverts.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/core/GameManager.h"
 
 namespace levelplay {
 
 void Begin(PlayHarness& game) {
     game.Adverts().SetInterstitialWillShow(false);
+    game.Step();
+}
+
+void LoadLevelAsset(PlayHarness& game, const std::string& path) {
+    Begin(game);
+    GameManager& gm = game.Manager();
+    if (gm.LevelReff) eng::Destroy(gm.LevelReff.Get());
+    game.Step();
+    gm.LevelReff = eng::SceneLoader::Instantiate(path);
+    ASSERT_TRUE(gm.LevelReff) << path << "\n" << game.LogText();
     game.Step();
 }
 

@@ -21,6 +21,10 @@ namespace levelplay {
 // between a level end and its result here, so the end counts in the frame it is called.
 void Begin(PlayHarness& game);
 
+// A level asset the level order never loads (the trivia levels): the level the game made is
+// destroyed, `path` is made in its place as the game's level, and its start steps run.
+void LoadLevelAsset(PlayHarness& game, const std::string& path);
+
 // The tap reaches its handler a frame on, and the last wait ends on a frame: three frames of
 // slack, tight enough that a step 0.1 s off fails.
 double Slack(const PlayHarness& game);

@@ -1,12 +1,13 @@
 // Offscreen pictures of the everyday pages at 540x960, for a person to look at: the HUD mid-game,
 // the pause page muted and then with its privacy popup, the trivia reward page as its coins fly, and the developer
-// menu refusing a typed position. Each test checks that its picture was drawn.
+// menu refusing a typed position, and a trivia level's question and fail page. Each test checks that its picture was drawn.
 #include <gtest/gtest.h>
 
 #include "engine/store/Settings.h"
 #include "game/core/CountDownTimerOffline.h"
 #include "tests/play/pages/PagesFixture.h"
 #include "tests/play/pageshots/ShotsFixture.h"
+#include "tests/support/LevelPlay.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -81,4 +82,18 @@ TEST(PageShots, DeveloperMenuRefusingAPosition) {
     game.Tap("DebugMenu/Panel/SetLevel");
     ASSERT_EQ(TextOf(game, "DebugMenu/Panel/Error"), "Not a whole number: 12x");
     ExpectShot("debug_menu.png");
+}
+
+TEST(PageShots, TriviaQuestionAndItsFailPage) {
+    PlayHarness game(MidGame());
+    Start(game);
+    levelplay::LoadLevelAsset(game, "GameLevels/73");
+    game.WaitUntilShown("Trivia/Canvas/Question1", 6.0).Seconds(0.2);
+    ExpectShot("trivia_question.png");
+    for (int q = 1; q <= 3; ++q) {
+        game.WaitUntilShown("Trivia/Canvas/Question" + std::to_string(q), 6.0);
+        game.Tap("Trivia/Canvas/Question" + std::to_string(q) + "/Option2");  // right only on question 2
+    }
+    game.WaitUntilShown("Overlays/TriviaFailPage", 8.0).Step(2);
+    ExpectShot("trivia_fail.png");
 }

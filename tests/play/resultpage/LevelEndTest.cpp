@@ -32,7 +32,7 @@ TEST(LevelEnd, SecondEndOfALevelIsIgnoredButStillAsksForItsAdvert) {
     game.Seconds(0.6);
     ui.ShowLevelFailTrivia();
     CloseAdvert(game);
-    EXPECT_FALSE(game.IsShown("Canvas/TriviaFailPage"));
+    EXPECT_FALSE(game.IsShown("Overlays/TriviaFailPage"));
     EXPECT_EQ(game.SavedData()->CurrentLevel, 11) << "one result page, one advance";
 }
 
@@ -80,7 +80,7 @@ TEST(LevelEnd, TriviaFailEndsTheLevelWithoutAResultPage) {
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
     UIManager::Instance->ShowLevelFailTrivia();
     CloseAdvert(game);
-    EXPECT_TRUE(game.IsShown("Canvas/TriviaFailPage"));
+    EXPECT_TRUE(game.IsShown("Overlays/TriviaFailPage"));
     EXPECT_FALSE(game.IsShown("Canvas/Hud"));
     UIManager::Instance->ShowLevelCompletePage();
     CloseAdvert(game);
