@@ -29,7 +29,8 @@ void LevelFailTrivia::OnEnable() {
         slot->Child(0)->SetActive(right);
         slot->Child(1)->SetActive(!right);
     }
-    if (GameCoinsText && GameManager::Instance) GameCoinsText->SetText(std::to_string(GameManager::Instance->GameCoins));
+    if (GameCoinsText && GameManager::Instance)
+        GameCoinsText->SetText(std::to_string(GameManager::Instance->GameCoins));
 }
 
 void LevelFailTrivia::ContinueBtnClick() {

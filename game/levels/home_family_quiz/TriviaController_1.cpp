@@ -217,8 +217,8 @@ void TriviaController_1::TriviaClosePopupClick() {
 void TriviaController_1::PlayClip(const std::vector<float>& clips, const char* list) {
     const int index = CustomerIndex - 1;
     if (!MainAudioSource || index < 0 || index >= static_cast<int>(clips.size())) {
-        eng::Log::Warning(eng::Str("TriviaController_1: no clip ", index, " in `", list,
-                                   "` or no `MainAudioSource`; nothing plays"));
+        eng::Log::Warning(
+            eng::Str("TriviaController_1: no clip ", index, " in `", list, "` or no `MainAudioSource`; nothing plays"));
         return;
     }
     MainAudioSource->PlayTone(clips[index], kVoiceSeconds, eng::Waveform::Sine);
@@ -229,6 +229,5 @@ ENG_REFLECT_IMPL(TriviaController_1, LevelScript,
                             TriviaText, TickMark, CrossMark, AnimateBar, CloseButton, AnswersText, OtherButtonReff,
                             CustomerIndex, HappyCustomers, AnswersStatus, MainAudioSource, AudioClips_Questions,
                             AudioClips_Correct, AudioClips_Wrong, RunObjTemp),
-                 ENG_METHODS(StartLevel, LiftTheCall, LiftTheCallNow, CharDone_1, MoveCharacter,
-                             GiveReplayToCustomer1, GiveReplayToCustomer2, CustomerMove, HideAllOptions,
-                             TriviaClosePopupClick))
+                 ENG_METHODS(StartLevel, LiftTheCall, LiftTheCallNow, CharDone_1, MoveCharacter, GiveReplayToCustomer1,
+                             GiveReplayToCustomer2, CustomerMove, HideAllOptions, TriviaClosePopupClick))

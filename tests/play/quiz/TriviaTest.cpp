@@ -66,8 +66,8 @@ TEST(Trivia, EveryAssetAsksThreeQuestionsAndEndsByTheCountOfRightAnswers) {
         bool won;
     };
     const Path paths[] = {
-        {{true, true, false}, true},  {{false, true, true}, true},  {{true, false, false}, false},
-        {{true, true, true}, true},   {{false, false, false}, false}, {{false, false, true}, false},
+        {{true, true, false}, true}, {{false, true, true}, true},    {{true, false, false}, false},
+        {{true, true, true}, true},  {{false, false, false}, false}, {{false, false, true}, false},
     };
     int run = 0;
     for (int number : kTriviaAssets) {
@@ -137,7 +137,7 @@ TEST(Trivia, APanelTakesOneAnswerPerShowingEvenOnTheLastQuestion) {
     for (int doubled : {1, 3}) {
         SCOPED_TRACE("double tap on question " + std::to_string(doubled));
         PlayHarness game = PlayHarness::AtPosition(kPosition);
-    LoadTrivia(game, 70);
+        LoadTrivia(game, 70);
         for (int q = 1; q <= 3; ++q) {
             const std::string right = Answer(q, true);
             Choose(game, right);
@@ -197,7 +197,7 @@ TEST(TriviaFailPage, RetryReplaysForAWatchedVideoAndOtherwiseStays) {
     for (bool watched : {true, false}) {
         SCOPED_TRACE(watched ? "watched" : "no video");
         PlayHarness game = PlayHarness::AtPosition(kPosition);
-    LoadTrivia(game, 69);
+        LoadTrivia(game, 69);
         game.Adverts().SetRewardedReady(watched);
         for (int q = 1; q <= 3; ++q) Choose(game, Answer(q, false));
         game.WaitUntilShown(kFailPage, 8.0);
@@ -211,7 +211,8 @@ TEST(TriviaFailPage, RetryReplaysForAWatchedVideoAndOtherwiseStays) {
         EXPECT_EQ(resultpage::Loads(game), loads + (watched ? 1 : 0));
         if (watched) {
             EXPECT_EQ(game.Manager().CurrentLevel, level);
-            EXPECT_EQ(MyAnalyticsManager::levelEventData.startedType, MyAnalyticsManager::EventMissionStartedType::Retry);
+            EXPECT_EQ(MyAnalyticsManager::levelEventData.startedType,
+                      MyAnalyticsManager::EventMissionStartedType::Retry);
         } else {
             EXPECT_TRUE(game.IsShown(kFailPage)) << "the page stays";
         }

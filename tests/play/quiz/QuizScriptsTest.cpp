@@ -1,0 +1,49 @@
+// The shipped program plays each quiz and party level's script headless from a fresh data folder
+// holding a save at the level's position (its walk done): to the result page and on to the next
+// level's start. The screenshots stay in the folders for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/play/interviews/InterviewPlay.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+struct Script {
+    const char* name;
+    int position;
+    int next;  // the next position's level number
+    std::vector<const char*> shots;
+};
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
+// One test per script, so ctest plays them in parallel.
+class QuizScripts : public testing::TestWithParam<Script> {};
+}  // namespace
+
+TEST_P(QuizScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    const Script& s = GetParam();
+    const ProgramRun run(std::string(s.name) + "-run", interviewplay::SaveAt(s.position));
+    EXPECT_EQ(run.Play(std::string(s.name) + ".play"), 0) << run.Log();
+    for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
+    const std::optional<GameData> saved = run.Saved();
+    ASSERT_TRUE(saved) << run.Log();
+    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+
+    const nlohmann::json dump = run.Dump(std::string(s.name) + "_next_level.json");
+    ASSERT_FALSE(dump.is_discarded()) << "no state dump";
+    const nlohmann::json& made = dump.at("game").at("level");
+    const bool missing = run.Log().find("\"GameLevels/" + std::to_string(s.next) + "\"") != std::string::npos;
+    EXPECT_TRUE((made.is_number() && made.get<int>() == s.next) || missing) << run.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLevel, QuizScripts,
+    testing::Values(Script{"truth_or_dare", 79, 38, {"truth_or_dare_stay_or_go.png", "truth_or_dare_result.png"}}),
+    [](const testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
