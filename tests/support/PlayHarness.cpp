@@ -225,6 +225,18 @@ PlayHarness& PlayHarness::Drag(const std::string& path, glm::vec2 deltaPixels, d
     return *this;
 }
 
+PlayHarness& PlayHarness::DragTo(const std::string& from, const std::string& to, double seconds) {
+    const glm::vec2 start = PointOf(from);
+    const glm::vec2 end = PointOf(to);
+    if (seconds <= 0.0) {
+        eng::Input::InjectPointerDown(start);
+        eng::Input::InjectPointerUp(end);
+        Frame();
+        return *this;
+    }
+    return Drag(from, end - start, seconds);
+}
+
 // ---- the scene ----
 
 eng::GameObject* PlayHarness::Find(const std::string& path) const { return eng::ScriptDriver::Find(path); }

@@ -75,6 +75,9 @@ public:
     // it where it is.
     PlayHarness& MoveHeld(glm::vec2 deltaPixels, double seconds);
     PlayHarness& Drag(const std::string& path, glm::vec2 deltaPixels, double seconds);
+    // Presses on `from`, moves over `seconds` to `to`'s screen point and releases there; with
+    // `seconds` 0 the press and the release fall in one frame.
+    PlayHarness& DragTo(const std::string& from, const std::string& to, double seconds);
 
     // ---- the scene ----
     // The first active object whose path is `path` or ends with "/" + `path`.

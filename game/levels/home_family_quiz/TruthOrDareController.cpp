@@ -136,7 +136,9 @@ void TruthOrDareController::NotAtAll(ObjectRef OtherButton) { Answer(OtherButton
 void TruthOrDareController::KissHim(ObjectRef OtherButton) { Answer(OtherButton, ShowTimeline(6)); }
 void TruthOrDareController::LaughAtHim(ObjectRef OtherButton) { Answer(OtherButton, ShowTimeline(7)); }
 
-void TruthOrDareController::HideAllOptions(ObjectRef OtherButton) { OptionPulse::HideAllOptions(OtherButton, OptionsArray); }
+void TruthOrDareController::HideAllOptions(ObjectRef OtherButton) {
+    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
+}
 
 void TruthOrDareController::Answer(ObjectRef OtherButton, eng::Task swap) {
     NormalSpeed();
