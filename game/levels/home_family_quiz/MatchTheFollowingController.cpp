@@ -118,8 +118,7 @@ void MatchTheFollowingController::Release() {
         return;
     }
     eng::GameObject& item = hit.item->Owner();
-    const bool otherColumn =
-        StartedObjName && item.Name() != StartedObjName->Name() && hit.item->Colum != MyFirstColum;
+    const bool otherColumn = StartedObjName && item.Name() != StartedObjName->Name() && hit.item->Colum != MyFirstColum;
     if (!otherColumn) {
         DropRope();
         ButtonClick();

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Task.h"
 #include <string>
+#include "engine/core/Task.h"
 #include "game/levels/common/LevelScript.h"
 
 namespace eng {
@@ -46,8 +46,8 @@ public:
 
 protected:
     std::vector<std::string> OptionalFields() const override {
-        return {"RunObjTemp", "NewRopeParent", "CurrentRope", "StartPoint", "DragPoint", "StartedObjName",
-                "Sprite_1",   "Sprite_2"};
+        return {"RunObjTemp", "NewRopeParent",  "CurrentRope", "StartPoint",
+                "DragPoint",  "StartedObjName", "Sprite_1",    "Sprite_2"};
     }
 
 private:

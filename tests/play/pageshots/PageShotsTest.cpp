@@ -97,3 +97,16 @@ TEST(PageShots, TriviaQuestionAndItsFailPage) {
     game.WaitUntilShown("Overlays/TriviaFailPage", 8.0).Step(2);
     ExpectShot("trivia_fail.png");
 }
+
+TEST(PageShots, MemoryBoardMidGame) {
+    GameData save = SaveAt(116);
+    save.StoryLevelPlayingIndex = 4;
+    PlayHarness::Options options;
+    options.save = save;
+    options.loadGame = false;
+    PlayHarness game(options);
+    Start(game);
+    game.WaitUntilShown("MemoryCards/Canvas/TapToStart", 5.0).Tap("MemoryCards/Canvas/TapToStart");
+    game.WaitUntilShown("MemoryCards/Board1", 5.0).Seconds(1.3);  // dealt, the faces showing
+    ExpectShot("memory_board.png");
+}

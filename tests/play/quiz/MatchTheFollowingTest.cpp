@@ -11,8 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/SpriteRenderer.h"
-#include "game/core/GameManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/GameManager.h"
 #include "game/levels/home_family_quiz/MatchTheFollowing.h"
 #include "game/levels/home_family_quiz/MatchTheFollowingController.h"
 #include "game/levels/home_family_quiz/RopeParentScript.h"
@@ -92,8 +92,8 @@ TEST(MatchTheFollowing, TheBoardComesUpAfterTheCallAndFourRopesEndTheLevel) {
         EXPECT_EQ(GameManager::LevelCompletedBool, p.won);
         EXPECT_EQ(GameManager::LevelFailedBool, !p.won);
         for (const auto& [from, to] : p.ropes) {
-            const bool right = std::find(kRightPairs.begin(), kRightPairs.end(), std::make_pair(from, to)) !=
-                               kRightPairs.end();
+            const bool right =
+                std::find(kRightPairs.begin(), kRightPairs.end(), std::make_pair(from, to)) != kRightPairs.end();
             const std::string expected = right ? "Textures/Quiz/RightMarker" : "Textures/Quiz/RedMarker";
             EXPECT_EQ(MarkerSprite(game, from), expected) << from;
             EXPECT_EQ(MarkerSprite(game, to), expected) << to;

@@ -1,0 +1,57 @@
+#include "game/levels/home_family_quiz/PlayCardGamesController.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/core/Statics.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerCharacter.h"
+#include "game/core/PlayerHoldingObjects.h"
+#include "game/core/TapToStartOpening.h"
+#include "game/core/changeAlpha.h"
+
+eng::Ref<PlayCardGamesController> PlayCardGamesController::Instance;
+
+namespace {
+const bool kReset = eng::Statics::OnReset([] { PlayCardGamesController::Instance = nullptr; });
+}
+
+void PlayCardGamesController::Awake() { Instance = this; }
+
+void PlayCardGamesController::Start() {
+    LevelScript::Start();
+    LoadControllers("Controllers/Zoda_Boss_1", "Controllers/Boss_AnimController");
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm && gm->PlayerHoldings) {
+        Show(gm->PlayerHoldings->BossCup);
+        Show(gm->PlayerHoldings->BossPaper);
+    }
+    ShowTapToStart();
+}
+
+void PlayCardGamesController::ShowTapToStart() {
+    GameManager& gm = *GameManager::Instance;
+    gm.InitialCameraAngle();
+    Hide(gm.BossParentReff);
+    SetPosRotation(gm.PlayerParentReff, 1);
+    TapToStartOpening::ShowTapToStart();
+}
+
+void PlayCardGamesController::TapToStartClick() {
+    if (GameManager::Instance) HideAll(GameManager::Instance->BossLaptop);
+    TapToStartOpening::TapToStartClick(*this, StartLevel());
+}
+
+eng::Task PlayCardGamesController::StartLevel() {
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    if (changeAlpha::Instance) changeAlpha::Instance->FadeInStart();
+    co_await eng::Wait(0.75);
+    Hide(BossMainText);
+    SetPosRotation(gm->CameraReff, 3);
+    SetEquals(gm->PlayerAnimReff, 4);
+    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    co_await eng::Wait(0.5);
+    Show(CardsGame_1);
+}
+
+ENG_REFLECT_IMPL(PlayCardGamesController, LevelScript,
+                 ENG_FIELDS(CallButton, BossMainText, CardsGame_1, CardsGame_2, ColorCard, GamesCompleted),
+                 ENG_METHODS(ShowTapToStart, TapToStartClick, StartLevel))
