@@ -15,7 +15,8 @@ class SceneController;
 
 class MainCard : public eng::Behaviour, public eng::IPointerDownHandler {
 public:
-    eng::Ref<SceneController> controller;  // set by the board as it deals (not reflected: the board refers to its cards)
+    eng::Ref<SceneController>
+        controller;  // set by the board as it deals (not reflected: the board refers to its cards)
     eng::Ref<eng::GameObject> Card_Back;
     int32_t _id = 0;
 

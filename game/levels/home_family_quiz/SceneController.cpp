@@ -23,8 +23,8 @@ void SceneController::Start() {
     const glm::vec3 localPosition = original.LocalPosition();
     for (int i = 0; i < gridCols; ++i) {
         for (int j = 0; j < gridRows; ++j) {
-            MainCard* card = i == 0 && j == 0 ? originalCard.Get()
-                                              : eng::Instantiate(original, &Owner())->GetComponent<MainCard>();
+            MainCard* card =
+                i == 0 && j == 0 ? originalCard.Get() : eng::Instantiate(original, &Owner())->GetComponent<MainCard>();
             card->Owner().SetParent(&Owner());
             const int id = numbers[i + 3 * j];
             if (id < static_cast<int>(images.size()))
@@ -54,7 +54,8 @@ eng::Task SceneController::MoveCards() {
     for (int k = 0; k < count; ++k) {
         co_await eng::Wait(0.05);
         if (k < static_cast<int>(Positions.size()) && Positions[k] && AddSpritesArray[k])
-            eng::Tween::MoveTo(&AddSpritesArray[k]->Owner(), Positions[k]->Position(), 0.25f).SetEase(eng::Ease::Linear);
+            eng::Tween::MoveTo(&AddSpritesArray[k]->Owner(), Positions[k]->Position(), 0.25f)
+                .SetEase(eng::Ease::Linear);
     }
     co_await eng::Wait(0.5);
     for (int k = 0; k < count; ++k) {

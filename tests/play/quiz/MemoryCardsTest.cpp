@@ -63,7 +63,8 @@ SceneController& Ready(PlayHarness& game, int n) {
     SceneController* board = nullptr;
     EXPECT_TRUE(game.RunUntil(
         [&] {
-            board = PlayCardGamesController::Instance && (n == 1 || PlayCardGamesController::Instance->CardsGame_2->ActiveSelf())
+            board = PlayCardGamesController::Instance &&
+                            (n == 1 || PlayCardGamesController::Instance->CardsGame_2->ActiveSelf())
                         ? &Board(n)
                         : nullptr;
             return board && board->AddSpritesArray.size() == 6 &&

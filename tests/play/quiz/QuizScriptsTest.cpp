@@ -46,5 +46,6 @@ TEST_P(QuizScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, QuizScripts,
     testing::Values(Script{"truth_or_dare", 79, 38, {"truth_or_dare_stay_or_go.png", "truth_or_dare_result.png"}},
-                    Script{"match_the_following", 48, 119, {"match_ropes.png", "match_result.png"}}),
+                    Script{"match_the_following", 48, 119, {"match_ropes.png", "match_result.png"}},
+                    Script{"memory_cards", 116, 92, {"memory_board2.png", "memory_result.png"}}),
     [](const testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
