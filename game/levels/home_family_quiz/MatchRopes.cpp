@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/levels/home_family_quiz/CheckMyColum.h"
+#include "game/levels/home_family_quiz/GraphNode.h"
 #include "game/levels/home_family_quiz/RopeParentScript.h"
 
 namespace matchropes {
@@ -37,6 +38,16 @@ RopeParentScript* CreateRope(const eng::Ref<eng::GameObject>& RopeRefference, co
         eng::Destroy(rope);
     }
     return script;
+}
+
+void FixRope(eng::GameObject& rope, const eng::Ref<eng::GameObject>& DragPoint, bool strandCollider) {
+    if (DragPoint) {
+        if (auto* node = DragPoint->GetComponent<GraphNode>()) node->EnddPoint = false;
+    }
+    auto* script = rope.GetComponent<RopeParentScript>();
+    if (script && script->Rope) {
+        if (auto* box = script->Rope->GetComponent<eng::BoxCollider>()) box->SetEnabled(strandCollider);
+    }
 }
 
 void RetireItem(eng::GameObject& item) {

@@ -27,6 +27,9 @@ ItemHit ItemUnderPointer(const eng::CameraComponent* camera);
 // or its `RopeParentScript`.
 RopeParentScript* CreateRope(const eng::Ref<eng::GameObject>& RopeRefference, const glm::vec3& point);
 
+// An accepted rope: its end stops following the pointer and its strand's collider is set on or off.
+void FixRope(eng::GameObject& rope, const eng::Ref<eng::GameObject>& DragPoint, bool strandCollider);
+
 // The item's box collider goes: it starts and ends no other rope.
 void RetireItem(eng::GameObject& item);
 

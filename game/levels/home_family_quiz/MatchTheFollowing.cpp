@@ -5,9 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/levels/home_family_quiz/CheckMyColum.h"
-#include "game/levels/home_family_quiz/GraphNode.h"
 #include "game/levels/home_family_quiz/MatchRopes.h"
 #include "game/levels/home_family_quiz/RopeParentScript.h"
 
@@ -46,13 +44,7 @@ void MatchTheFollowing::Release() {
         DropRope();
         return;
     }
-    if (DragPoint) {
-        if (auto* node = DragPoint->GetComponent<GraphNode>()) node->EnddPoint = false;
-    }
-    auto* rope = NewRopeParent->GetComponent<RopeParentScript>();
-    if (rope && rope->Rope) {
-        if (auto* box = rope->Rope->GetComponent<eng::BoxCollider>()) box->SetEnabled(true);
-    }
+    matchropes::FixRope(*NewRopeParent, DragPoint, true);
     NewRopeParent = CurrentRope = StartPoint = DragPoint = nullptr;
     matchropes::RetireItem(*item);
     matchropes::RetireItem(*StartedObjName);

@@ -6,14 +6,12 @@
 #include "engine/core/Statics.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/RunGate.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/levels/home_family_quiz/CheckMyColum.h"
-#include "game/levels/home_family_quiz/GraphNode.h"
 #include "game/levels/home_family_quiz/MatchRopes.h"
 #include "game/levels/home_family_quiz/RopeParentScript.h"
 
@@ -124,13 +122,7 @@ void MatchTheFollowingController::Release() {
         ButtonClick();
         return;
     }
-    if (DragPoint) {
-        if (auto* node = DragPoint->GetComponent<GraphNode>()) node->EnddPoint = false;
-    }
-    auto* rope = NewRopeParent->GetComponent<RopeParentScript>();
-    if (rope && rope->Rope) {
-        if (auto* box = rope->Rope->GetComponent<eng::BoxCollider>()) box->SetEnabled(false);
-    }
+    matchropes::FixRope(*NewRopeParent, DragPoint, false);
     PlaceChild(*NewRopeParent, 2, item);
     Sprite_2 = ShowMarker(item);
     NewRopeParent = CurrentRope = StartPoint = DragPoint = nullptr;

@@ -1,6 +1,7 @@
 // Offscreen pictures of the everyday pages at 540x960, for a person to look at: the HUD mid-game,
-// the pause page muted and then with its privacy popup, the trivia reward page as its coins fly, and the developer
-// menu refusing a typed position, and a trivia level's question and fail page. Each test checks that its picture was drawn.
+// the pause page muted and then with its privacy popup, the trivia reward page as its coins fly, the
+// developer menu refusing a typed position, a trivia level's question and fail page, and a memory
+// board. Each test checks that its picture was drawn.
 #include <gtest/gtest.h>
 
 #include "engine/store/Settings.h"
@@ -101,10 +102,7 @@ TEST(PageShots, TriviaQuestionAndItsFailPage) {
 TEST(PageShots, MemoryBoardMidGame) {
     GameData save = SaveAt(116);
     save.StoryLevelPlayingIndex = 4;
-    PlayHarness::Options options;
-    options.save = save;
-    options.loadGame = false;
-    PlayHarness game(options);
+    PlayHarness game(pageshots::Unloaded(save));
     Start(game);
     game.WaitUntilShown("MemoryCards/Canvas/TapToStart", 5.0).Tap("MemoryCards/Canvas/TapToStart");
     game.WaitUntilShown("MemoryCards/Board1", 5.0).Seconds(1.3);  // dealt, the faces showing
