@@ -26,7 +26,6 @@ namespace {
 constexpr int kPosition = 116;
 constexpr const char* kTapToStart = "MemoryCards/Canvas/TapToStart";
 constexpr double kDealAndPreview = 6 * 0.05 + 0.5 + 6 * 0.05 + 0.7;  // until the first card is covered
-constexpr double kCover = 6 * 0.1;                                   // the six covers
 
 SceneController& Board(int n) {
     eng::GameObject* board = n == 1 ? PlayCardGamesController::Instance->CardsGame_1.Get()
