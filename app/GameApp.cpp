@@ -19,11 +19,13 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/StoreStatus.h"
 #include "game/core/GameModule.h"
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    storeNotice_.reset();
     advertPage_.reset();
     offscreenScene_.reset();
     offscreen_.reset();
@@ -37,6 +39,8 @@ void GameApp::Boot() {
     eng::GameName::Set("deskday");
     eng::Resources::SetDefaultContentRoot(DESKDAY_CONTENT_DIR);
     if (!options_.dataDir.empty()) eng::DataDir::SetOverride(options_.dataDir);
+    // A folder that cannot be made or written is said once, on screen too; the game plays on from memory.
+    eng::DataDir::Prepare();
     eng::EngineConfig config;
     config.headless = options_.headless;
     config.fixedFrameTime = options_.headless ? options_.fixedDt : 0.0;
@@ -64,6 +68,7 @@ void GameApp::Boot() {
     if (auto* adverts = dynamic_cast<eng::DesktopAdverts*>(&eng::Platform::Adverts())) {
         advertPage_ = std::make_unique<eng::AdvertPage>(*adverts);
     }
+    storeNotice_ = std::make_unique<eng::StoreNotice>();
     if (options_.headless)
         eng::AudioDevice::OpenNull();
     else
@@ -71,10 +76,12 @@ void GameApp::Boot() {
 
     eng::SceneLoader::RegisterScenes(engine_->Scenes());
     InstallGame(*engine_);
-    if (engine_->Scenes().Find(0))
+    if (engine_->Scenes().Find(0)) {
         engine_->Scenes().LoadNow(0);
-    else
-        eng::Log::Warning("no scene 0 is listed in content/scenes/index.json; the run shows nothing");
+    } else {
+        eng::Log::Error("no scene 0 is listed in content/scenes/index.json; the run shows nothing");
+        noFirstScene_ = true;
+    }
 }
 
 void GameApp::Frame() {
@@ -90,6 +97,7 @@ void GameApp::Frame() {
     eng::AudioDevice::Update(realDt);
     engine_->Frame(realDt);
     if (advertPage_) advertPage_->Update();
+    if (storeNotice_) storeNotice_->Update();
     if (renderer_->Kind() == eng::RendererKind::Window) {
         scene_->DrawScene();
         renderer_->Present();
@@ -174,7 +182,6 @@ int GameApp::Run() {
         eng::DriverHooks hooks;
         hooks.frame = [this] { Frame(); };
         hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
-        hooks.frameTime = options_.fixedDt;
         code = eng::ScriptDriver(std::move(*script), hooks).Run();
     } else {
         int frames = options_.headless && options_.frames < 0 ? 600 : options_.frames;
@@ -182,9 +189,12 @@ int GameApp::Run() {
         while (!Finished()) Frame();
     }
     if (!options_.dumpFile.empty() && !eng::StateDump::WriteTo(options_.dumpFile)) code = code ? code : 1;
+    // Missing or broken scene content fails the run, so a check from outside cannot mistake it for a pass.
+    if ((noFirstScene_ || eng::SceneLoader::BrokenScenes() > 0) && code == 0) code = 1;
     if (options_.headless) {
-        std::printf("deskday: %d frames, game time %.3f s, %zu errors logged\n", framesRun_, eng::Time::GameTime(),
-                    eng::Log::Count(eng::LogLevel::Error));
+        std::printf("deskday: %d frames, game time %.3f s, %zu errors logged%s\n", framesRun_, eng::Time::GameTime(),
+                    eng::Log::Count(eng::LogLevel::Error),
+                    eng::StoreStatus::Failing() ? "; progress was not kept (see the log)" : "");
     }
     return code;
 }

@@ -15,12 +15,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/AdvertPage.h"
+#include "engine/ui/StoreNotice.h"
 
 class GameApp {
 public:
     explicit GameApp(AppOptions options);
     ~GameApp();
-    // The process exit code: 0 fine, 1 the run logged errors (headless), 2 a failed script.
+    // The process exit code: 0 fine; 1 scene content missing or broken, or the dump not written;
+    // 2 a failed script. A data folder that cannot be written is not a failure: the game plays on
+    // from memory and says so on screen.
     int Run();
 
     // Run's parts, for tests that drive the app themselves.
@@ -45,8 +48,10 @@ private:
     std::unique_ptr<eng::SceneRenderer> scene_;
     std::unique_ptr<eng::Renderer> offscreen_;  // headless screenshots, made on first use
     std::unique_ptr<eng::SceneRenderer> offscreenScene_;
-    std::unique_ptr<eng::AdvertPage> advertPage_;  // the desktop stand-in's visible advert
-    std::unique_ptr<FramePacer> pacer_;            // window runs only
-    bool away_ = false;                            // focus lost or minimised
+    std::unique_ptr<eng::AdvertPage> advertPage_;    // the desktop stand-in's visible advert
+    std::unique_ptr<eng::StoreNotice> storeNotice_;  // progress is not being kept
+    std::unique_ptr<FramePacer> pacer_;              // window runs only
+    bool away_ = false;                              // focus lost or minimised
+    bool noFirstScene_ = false;
     int framesRun_ = 0;
 };

@@ -1,20 +1,21 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace {
+constexpr double kMinFixedDt = 0.0001;
+
 bool ParseInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+// A finite decimal number: "nan" and "inf" are refused (NaN passes every range test written with < and >).
 bool ParseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 }  // namespace
 
@@ -47,14 +48,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             const std::string* v = value("--frames");
             if (!v) return std::nullopt;
             if (!ParseInt(*v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number, not \"" + *v + "\"";
+                error = "--frames takes a whole number from 0 up, not \"" + eng::Escaped(*v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--fixed-dt") {
             const std::string* v = value("--fixed-dt");
             if (!v) return std::nullopt;
-            if (!ParseDouble(*v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
-                error = "--fixed-dt takes seconds between 0 and 1, not \"" + *v + "\"";
+            if (!ParseDouble(*v, o.fixedDt) || o.fixedDt < kMinFixedDt || o.fixedDt > 1) {
+                error = "--fixed-dt takes seconds from 0.0001 to 1, not \"" + eng::Escaped(*v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--data-dir") {
@@ -70,7 +71,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
             if (!v) return std::nullopt;
             o.dumpFile = *v;
         } else {
-            error = "unknown option \"" + a + "\"";
+            error = "unknown option \"" + eng::Escaped(a) + "\"";
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -60,9 +61,10 @@ std::shared_ptr<const nlohmann::json> Parse(const std::string& text, const std::
 
 float Number(const nlohmann::json& j, const std::string& at) {
     if (!j.is_number()) throw ContentError(at + " should be a number, not " + j.dump());
-    float v = j.get<float>();
-    if (!std::isfinite(v)) throw ContentError(at + " is not a finite number");
-    return v;
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        throw ContentError(at + " is not a finite number a float holds");
+    return static_cast<float>(v);
 }
 
 float NumberOr(const nlohmann::json& object, const char* key, float fallback, const std::string& at) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -99,7 +100,8 @@ void Engine::Frame() {
 }
 
 void Engine::Frame(double realDelta) {
-    if (realDelta < 0) realDelta = 0;
+    // NaN passes a plain "< 0" test; a frame of no time is the safe reading of any bad delta.
+    if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
     TimeState& t = time_;
     ++t.frameCount;
     t.unscaledDelta = std::min(realDelta, t.maximumDelta);

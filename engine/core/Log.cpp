@@ -17,6 +17,22 @@ LogState& State() {
 }
 }  // namespace
 
+std::string Escaped(std::string_view text, size_t maxBytes) {
+    std::string out;
+    for (char ch : text.substr(0, maxBytes)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    if (text.size() > maxBytes) out += "...";
+    return out;
+}
+
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";

@@ -27,6 +27,10 @@ std::string Str(const Args&... args) {
     return out.str();
 }
 
+// Outside text as it may go into a log line: control and non-ASCII bytes as \xNN, cut at `maxBytes`
+// with "..." after it.
+std::string Escaped(std::string_view text, size_t maxBytes = 200);
+
 class Log {
 public:
     static void Info(std::string_view text);

@@ -1,5 +1,7 @@
 #include "engine/driver/PlayScript.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -7,14 +9,15 @@
 
 namespace eng {
 namespace {
-bool Number(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+// A finite decimal number inside [low, high]; "nan", "inf", hex and trailing text are refused.
+bool Number(const std::string& text, double& out, double low, double high) {
+    const char* begin = text.data() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
+    const char* end = text.data() + text.size();
+    const auto [used, error] = std::from_chars(begin, end, out);
+    return error == std::errc() && used == end && std::isfinite(out) && out >= low && out <= high;
+}
+bool Whole(const std::string& text, double& out, double low, double high) {
+    return Number(text, out, low, high) && std::floor(out) == out;
 }
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -59,7 +62,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         auto fail = [&](const std::string& what) {
-            error = Str(fileName, ":", lineNo, ": ", what, " (in \"", line, "\")");
+            error = Str(Escaped(fileName), ":", lineNo, ": ", what, " (in \"", Escaped(line), "\")");
             return std::nullopt;
         };
         std::vector<std::string> w = Words(line);
@@ -67,24 +70,29 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         PlayCommand c{PlayCommandKind::Quit, lineNo};
         auto need = [&](size_t count) { return w.size() == count; };
         if (verb == "wait") {
-            if (!need(2) || !Number(w[1], c.a) || c.a < 0) return fail("wait takes seconds");
+            if (!need(2) || !Number(w[1], c.a, 0, kMaxSeconds))
+                return fail(Str("wait takes seconds from 0 to ", kMaxSeconds));
             c.kind = PlayCommandKind::Wait;
         } else if (verb == "frames") {
-            if (!need(2) || !Number(w[1], c.a) || c.a < 1) return fail("frames takes a count of at least 1");
+            if (!need(2) || !Whole(w[1], c.a, 1, kMaxFrames))
+                return fail(Str("frames takes a count of at least 1, a whole number up to ", kMaxFrames));
             c.kind = PlayCommandKind::Frames;
         } else if (verb == "tap" || verb == "press") {
             if (!need(2)) return fail(verb + " takes one object path");
             c.kind = verb == "tap" ? PlayCommandKind::Tap : PlayCommandKind::Press;
             c.path = w[1];
         } else if (verb == "tapxy") {
-            if (!need(3) || !Number(w[1], c.a) || !Number(w[2], c.b)) return fail("tapxy takes x and y in pixels");
+            if (!need(3) || !Number(w[1], c.a, -kMaxPixels, kMaxPixels) || !Number(w[2], c.b, -kMaxPixels, kMaxPixels))
+                return fail(Str("tapxy takes x and y in pixels, from ", -kMaxPixels, " to ", kMaxPixels));
             c.kind = PlayCommandKind::TapXY;
         } else if (verb == "release") {
             if (!need(1)) return fail("release takes nothing");
             c.kind = PlayCommandKind::Release;
         } else if (verb == "drag") {
-            if (!need(5) || !Number(w[2], c.a) || !Number(w[3], c.b) || !Number(w[4], c.c) || c.c < 0) {
-                return fail("drag takes a path, dx, dy and seconds");
+            if (!need(5) || !Number(w[2], c.a, -kMaxPixels, kMaxPixels) ||
+                !Number(w[3], c.b, -kMaxPixels, kMaxPixels) || !Number(w[4], c.c, 0, kMaxSeconds)) {
+                return fail(Str("drag takes a path, dx, dy and seconds (pixels up to ", kMaxPixels, ", seconds up to ",
+                                kMaxSeconds, ")"));
             }
             c.kind = PlayCommandKind::Drag;
             c.path = w[1];
@@ -98,8 +106,10 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             c.kind = PlayCommandKind::Key;
             c.path = w[1];
         } else if (verb == "until") {
-            if (!need(4) || (w[2] != "active" && w[2] != "inactive") || !Number(w[3], c.a) || c.a <= 0) {
-                return fail("until takes a path, active or inactive, and a timeout in seconds");
+            if (!need(4) || (w[2] != "active" && w[2] != "inactive") || !Number(w[3], c.a, 0, kMaxSeconds) ||
+                c.a <= 0) {
+                return fail(
+                    Str("until takes a path, active or inactive, and a timeout in seconds (up to ", kMaxSeconds, ")"));
             }
             c.kind = PlayCommandKind::Until;
             c.path = w[1];
@@ -112,7 +122,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             if (!need(1)) return fail("quit takes nothing");
             c.kind = PlayCommandKind::Quit;
         } else {
-            return fail("unknown command \"" + verb + "\"");
+            return fail("unknown command \"" + Escaped(verb) + "\"");
         }
         script.commands.push_back(c);
     }

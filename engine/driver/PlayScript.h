@@ -2,7 +2,8 @@
 //   wait S | frames N | tap PATH | tapxy X Y | press PATH | release | drag PATH DX DY S |
 //   type TEXT | key NAME | until PATH active|inactive TIMEOUT | screenshot FILE | dump FILE | quit
 // PATH finds the first active object whose path ends with it. Parsing checks every line up front,
-// so a script with a typo fails before the game starts.
+// numbers against their ranges too, so a script with a typo fails before the game starts; what the
+// script holds is shown escaped in the error.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,10 @@ struct PlayCommand {
 };
 
 struct PlayScript {
+    static constexpr int kMaxSeconds = 86400;    // wait, drag, until: a day
+    static constexpr int kMaxFrames = 10000000;  // frames: nearly two days at 60 frames a second
+    static constexpr int kMaxPixels = 100000;    // tapxy, drag
+
     std::vector<PlayCommand> commands;
     // Reads a script; on a bad line returns nothing and sets `error` to "FILE:LINE: what".
     static std::optional<PlayScript> Parse(const std::string& text, const std::string& fileName, std::string& error);

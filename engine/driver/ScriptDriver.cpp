@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/driver/StateDump.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerTarget.h"
@@ -17,8 +18,14 @@ GameObject* ScriptDriver::Find(const std::string& path) { return GameObject::Fin
 
 std::optional<glm::vec2> ScriptDriver::ScreenPointOf(GameObject& object) { return PointerTarget::ScreenPoint(object); }
 
-int ScriptDriver::FramesFor(double seconds) const {
-    return std::max(0, static_cast<int>(std::lround(seconds / hooks_.frameTime)));
+bool ScriptDriver::Passed(double start, double seconds) {
+    // Half a frame short counts as there, so at a fixed frame time it is the nearest whole frame.
+    return Time::RealTime() - start >= seconds - Time::UnscaledDeltaTime() * 0.5;
+}
+
+void ScriptDriver::WaitSeconds(double seconds) {
+    const double start = Time::RealTime();
+    while (!quit_ && !Passed(start, seconds)) hooks_.frame();
 }
 
 void ScriptDriver::Frames(int count) {
@@ -33,7 +40,7 @@ bool ScriptDriver::Fail(const PlayCommand& c, const std::string& what) {
 std::optional<glm::vec2> ScriptDriver::PointOfPath(const PlayCommand& c) {
     GameObject* o = Find(c.path);
     if (!o) {
-        Fail(c, Str("no active object's path ends with \"", c.path, "\""));
+        Fail(c, Str("no active object's path ends with \"", Escaped(c.path), "\""));
         return std::nullopt;
     }
     auto p = ScreenPointOf(*o);
@@ -43,7 +50,7 @@ std::optional<glm::vec2> ScriptDriver::PointOfPath(const PlayCommand& c) {
 
 bool ScriptDriver::Execute(const PlayCommand& c) {
     switch (c.kind) {
-        case PlayCommandKind::Wait: Frames(FramesFor(c.a)); return true;
+        case PlayCommandKind::Wait: WaitSeconds(c.a); return true;
         case PlayCommandKind::Frames: Frames(static_cast<int>(c.a)); return true;
         case PlayCommandKind::Tap:
         case PlayCommandKind::TapXY: {
@@ -78,11 +85,16 @@ bool ScriptDriver::Execute(const PlayCommand& c) {
             auto p = PointOfPath(c);
             if (!p) return false;
             glm::vec2 from = *p, delta{static_cast<float>(c.a), static_cast<float>(c.b)};
-            int steps = std::max(1, FramesFor(c.c));
             Input::InjectPointerDown(from);
             Frames(1);
-            for (int i = 1; i <= steps; ++i) {
-                Input::InjectPointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+            // Each move lands where the pointer is when the coming frame ends, the last one at the end.
+            const double start = Time::RealTime();
+            for (bool last = false; !last && !quit_;) {
+                const double frame = Time::UnscaledDeltaTime();
+                const double ahead = Time::RealTime() - start + frame;
+                last = ahead >= c.c - frame * 0.5;
+                const float share = last ? 1.0f : static_cast<float>(ahead / c.c);
+                Input::InjectPointerMove(from + delta * share);
                 Frames(1);
             }
             Input::InjectPointerUp(from + delta);
@@ -98,20 +110,21 @@ bool ScriptDriver::Execute(const PlayCommand& c) {
             Frames(1);
             return true;
         case PlayCommandKind::Until: {
-            int limit = std::max(1, FramesFor(c.a));
-            for (int i = 0; i <= limit; ++i) {
+            const double start = Time::RealTime();
+            for (;;) {
                 if ((Find(c.path) != nullptr) == c.active) return true;
+                if (quit_ || Passed(start, c.a)) break;
                 Frames(1);
             }
-            return Fail(
-                c, Str("\"", c.path, "\" did not become ", c.active ? "active" : "inactive", " within ", c.a, " s"));
+            return Fail(c, Str("\"", Escaped(c.path), "\" did not become ", c.active ? "active" : "inactive",
+                               " within ", c.a, " s"));
         }
         case PlayCommandKind::Screenshot:
             if (!hooks_.screenshot || !hooks_.screenshot(c.path))
-                return Fail(c, Str("could not take the screenshot ", c.path));
+                return Fail(c, Str("could not take the screenshot ", Escaped(c.path)));
             return true;
         case PlayCommandKind::Dump:
-            if (!StateDump::WriteTo(c.path)) return Fail(c, Str("could not write the dump ", c.path));
+            if (!StateDump::WriteTo(c.path)) return Fail(c, Str("could not write the dump ", Escaped(c.path)));
             return true;
         case PlayCommandKind::Quit: quit_ = true; return true;
     }

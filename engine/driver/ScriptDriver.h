@@ -1,7 +1,8 @@
 // Runs a play script against the running game, one frame at a time, injecting input through the
 // same path as a player (Input's injection calls). A command that names nothing it can find, or an
 // `until` that times out, fails the run: one clear line and exit code 2.
-// Limits: waits count frames of the app's frame time, so they follow real time, not the time scale.
+// `wait`, `drag` and `until` count seconds of the app's real frame time (the fixed frame time headless,
+// the clock in a window), not game time: the time scale does not change them. `frames` counts frames.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,6 @@ class GameObject;
 struct DriverHooks {
     std::function<void()> frame;                              // one whole frame of the app
     std::function<bool(const std::string& file)> screenshot;  // false: could not
-    double frameTime = 1.0 / 60.0;
 };
 
 class ScriptDriver {
@@ -38,7 +38,9 @@ private:
     bool Execute(const PlayCommand& c);
     bool Fail(const PlayCommand& c, const std::string& what);
     void Frames(int count);
-    int FramesFor(double seconds) const;
+    // True once `seconds` of real frame time have passed since `start`.
+    static bool Passed(double start, double seconds);
+    void WaitSeconds(double seconds);
     std::optional<glm::vec2> PointOfPath(const PlayCommand& c);
 
     PlayScript script_;

@@ -1,17 +1,15 @@
 #include "engine/platform/DesktopNotifications.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceCalls.h"
+#include "engine/store/SafeFile.h"
+#include "engine/store/StoreStatus.h"
 
 namespace eng {
 namespace {
@@ -36,24 +34,42 @@ NotificationStatus StatusFromText(const std::string& text) {
     return text == "delivered" ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
 }
 
-// Temporary file in the same folder, flushed, then renamed over the old one.
-bool WriteWhole(const std::filesystem::path& path, const std::string& text, std::string& why) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+// Stored ids stay far enough below the int limit for every later send to count up from them.
+constexpr int64_t kMaxId = 1'000'000'000;
+
+// A whole number from the stored list, inside [low, high]; anything else names the key.
+int64_t WholeIn(const nlohmann::json& object, const char* key, int64_t low, int64_t high) {
+    const nlohmann::json& v = object.at(key);
+    const bool whole = v.is_number_integer() && (!v.is_number_unsigned() || v.get<uint64_t>() <= INT64_MAX);
+    const int64_t n = whole ? v.get<int64_t>() : 0;
+    if (!whole || n < low || n > high) {
+        throw std::out_of_range(Str(key, " ", v.dump(), " is not a whole number from ", low, " to ", high));
     }
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    if (!ok) why = std::strerror(errno);
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return n;
+}
+
+// Seconds since 1970 that the system clock can hold (its nanoseconds end in the year 2262).
+int64_t LatestUnixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count() - 1;
+}
+
+StoredNotification NotificationFrom(const nlohmann::json& n) {
+    StoredNotification s;
+    s.id = static_cast<int>(WholeIn(n, "id", 1, kMaxId));
+    s.channel = n.at("channel").get<std::string>();
+    s.notification.title = n.at("title").get<std::string>();
+    s.notification.text = n.at("text").get<std::string>();
+    s.notification.smallIcon = n.at("smallIcon").get<std::string>();
+    s.notification.largeIcon = n.at("largeIcon").get<std::string>();
+    s.notification.fireTime = std::chrono::system_clock::time_point(
+        std::chrono::seconds(WholeIn(n, "fireTimeUnix", -LatestUnixSeconds(), LatestUnixSeconds())));
+    const int64_t style = WholeIn(n, "style", 0, 2);
+    if (style == 1) throw std::out_of_range("style 1 is neither 0 (none) nor 2 (big text)");
+    s.notification.style = static_cast<NotificationStyle>(style);
+    s.notification.intentData = n.at("intentData").get<std::string>();
+    s.status = StatusFromText(n.at("status").get<std::string>());
+    return s;
 }
 }  // namespace
 
@@ -85,43 +101,49 @@ void DesktopNotifications::SetDataDirectory(const std::filesystem::path& directo
 
 void DesktopNotifications::Load() {
     std::filesystem::path path = FilePath();
-    std::ifstream in(path);
-    if (!in) return;  // nothing kept yet
-    std::stringstream text;
-    text << in.rdbuf();
+    const FileBytes read = SafeFile::Read(path, kMaxFileBytes);
+    if (read.status == ReadStatus::Missing) return;  // nothing kept yet
+    if (read.status == ReadStatus::NotAFile) {
+        StoreStatus::Failed(path, Str(path.string(), ": notification list not used (", read.error,
+                                      ", and is left as it is); starting empty"));
+        return;
+    }
+    std::string left;  // stored notifications that are left out, and why
     try {
-        auto doc = nlohmann::json::parse(text.str());
-        lastId_ = doc.value("lastId", 0);
+        if (!read.Ok()) throw std::runtime_error(read.error);
+        auto doc = nlohmann::json::parse(read.bytes.begin(), read.bytes.end());
+        lastId_ = static_cast<int>(doc.contains("lastId") ? WholeIn(doc, "lastId", 0, kMaxId) : 0);
         for (const auto& c : doc.at("channels")) {
             channels_.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                 c.at("description").get<std::string>(), c.at("importance").get<int>()});
+                                 c.at("description").get<std::string>(),
+                                 static_cast<int>(WholeIn(c, "importance", 0, 5))});
         }
         for (const auto& n : doc.at("notifications")) {
-            StoredNotification s;
-            s.id = n.at("id").get<int>();
-            s.channel = n.at("channel").get<std::string>();
-            s.notification.title = n.at("title").get<std::string>();
-            s.notification.text = n.at("text").get<std::string>();
-            s.notification.smallIcon = n.at("smallIcon").get<std::string>();
-            s.notification.largeIcon = n.at("largeIcon").get<std::string>();
-            s.notification.fireTime =
-                std::chrono::system_clock::time_point(std::chrono::seconds(n.at("fireTimeUnix").get<int64_t>()));
-            s.notification.style = static_cast<NotificationStyle>(n.at("style").get<int>());
-            s.notification.intentData = n.at("intentData").get<std::string>();
-            s.status = StatusFromText(n.at("status").get<std::string>());
-            lastId_ = std::max(lastId_, s.id);
-            notifications_.push_back(std::move(s));
+            try {
+                StoredNotification s = NotificationFrom(n);
+                lastId_ = std::max(lastId_, s.id);
+                notifications_.push_back(std::move(s));
+            } catch (const std::out_of_range& e) {
+                left += Str(left.empty() ? "" : "; ", e.what());
+            }
         }
     } catch (const std::exception& e) {
         channels_.clear();
         notifications_.clear();
+        left.clear();
         std::filesystem::path bad = path;
         bad += ".bad";
         std::error_code ec;
-        std::filesystem::rename(path, bad, ec);
+        // An earlier bad list keeps its name: the new one takes the next free number.
+        if (!SafeFile::Exists(bad) && !SafeFile::NotAFile(bad)) {
+            std::filesystem::rename(path, bad, ec);
+        } else if (auto aside = SafeFile::SetAside(path, "bad")) {
+            bad = *aside;
+        }
         Log::Error(Str(path.string(), ": unreadable notification list (", e.what(), "); set aside as ", bad.string(),
                        ", starting empty"));
     }
+    if (!left.empty()) Log::Warning(Str(path.string(), ": left out stored notifications: ", left));
 }
 
 void DesktopNotifications::Save() const {
@@ -148,12 +170,7 @@ void DesktopNotifications::Save() const {
                                         {"intentData", n.intentData},
                                         {"status", NotificationStatusName(s.status)}});
     }
-    std::string why;
-    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!WriteWhole(FilePath(), text, why)) {
-        Log::Error(Str(FilePath().string(), ": cannot write the notification list (", why,
-                       "); check that the data directory exists and is writable"));
-    }
+    SafeFile::Write(FilePath(), doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {

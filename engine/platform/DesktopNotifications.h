@@ -1,8 +1,9 @@
 // Desktop stand-in of local notifications. Channels and notifications are kept in
-// "notifications.json" in the data directory (written to a temporary file and renamed, so a crash
-// leaves the old list or the new one) and can be listed. A notification falls due in Update, is
-// marked delivered and raises the received event. An unreadable file is logged and set aside as
-// "notifications.json.bad". Limits: nothing shows on the desktop; the opening intent is set by the
+// "notifications.json" in the data directory (written with a safe write, so a crash leaves the old
+// list or the new one) and can be listed. A notification falls due in Update, is marked delivered and
+// raises the received event. An unreadable file is logged and set aside as "notifications.json.bad";
+// a stored notification with a number out of its range (a fire time past what the clock holds) is
+// left out with one line. Limits: nothing shows on the desktop; the opening intent is set by the
 // caller (tests, a launch flag).
 #pragma once
 

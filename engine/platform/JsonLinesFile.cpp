@@ -1,12 +1,14 @@
 #include "engine/platform/JsonLinesFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreStatus.h"
 
 namespace eng {
 
@@ -29,16 +31,20 @@ void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
     }
     text += '\n';
     std::filesystem::path path = Path();
-    // O_APPEND with one write keeps each line whole even if two writers share the file.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    if (ok) {
-        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ok = ::close(fd) == 0 && ok;
+    // O_APPEND with one write keeps each line whole even if two writers share the file. Only a
+    // regular file takes the line: a pipe there must not block the game, nor a link lead elsewhere.
+    std::string why;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) why = std::strerror(errno);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) why = "it is not a regular file";
+    if (fd >= 0 && why.empty() && ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        why = std::strerror(errno);
     }
-    if (!ok && !warned_) {
-        Log::Error(Str("cannot append to ", path.string(), ": ", std::strerror(errno),
-                       "; check that the data directory exists and is writable"));
+    if (fd >= 0 && ::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (!why.empty() && !warned_) {
+        StoreStatus::Failed(path, Str("cannot append to ", path.string(), ": ", why,
+                                      "; check that the data directory exists and is writable"));
         warned_ = true;
     }
 }

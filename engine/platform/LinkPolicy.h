@@ -1,4 +1,5 @@
-// Which addresses may be opened: https only, with a host, printable ASCII only, and none of the
+// Which addresses may be opened: https only, with a host name (letters, digits, hyphens, dots), no
+// user part and at most a numeric port, printable ASCII only, and none of the
 // characters a shell would read (so even an opener that hands the address to a shell script cannot
 // be made to run anything). Limits: stricter than the URL standard; query strings and fragments
 // (?, &, #) are refused, since no address the game opens needs them.

@@ -2,10 +2,11 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/SafeFile.h"
 
 #include <png.h>
 #include <algorithm>
-#include <system_error>
+#include <vector>
 
 namespace eng {
 
@@ -29,26 +30,26 @@ bool WritePng(const Image& image, const std::filesystem::path& path) {
         Log::Error(Str("PNG not written to ", path.string(), ": the image is empty or its size is wrong"));
         return false;
     }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".tmp";
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, temp.c_str(), 0, image.rgba.data(), 0, nullptr)) {
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> bytes;
+    bool ok = png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr) != 0;
+    if (ok) {
+        bytes.resize(size);
+        ok = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) != 0;
+    }
+    if (!ok) {
         Log::Error(Str("PNG not written to ", path.string(), ": ", png.message));
         png_image_free(&png);
         return false;
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::Error(Str("PNG not written to ", path.string(), ": ", ec.message()));
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    bytes.resize(size);
+    // The safe write: a link, pipe or device at the name is refused, never replaced.
+    return SafeFile::WriteOutput(path, bytes);
 }
 
 std::optional<Image> ReadPng(const std::filesystem::path& path) {

@@ -16,6 +16,31 @@ std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>>& Cach
     static std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>> cache;
     return cache;
 }
+
+// The usual document builder, with a count of open lists and objects: walks over the document
+// recurse, so a file nested thousands deep must stop here rather than overflow the stack later.
+class DepthCapped : public nlohmann::detail::json_sax_dom_parser<ContentFiles::Json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<ContentFiles::Json>;
+    DepthCapped(ContentFiles::Json& out, const std::string& file) : Base(out, true), file_(file) {}
+    bool start_object(std::size_t n) { return Enter() && Base::start_object(n); }
+    bool start_array(std::size_t n) { return Enter() && Base::start_array(n); }
+    bool end_object() { return Leave() && Base::end_object(); }
+    bool end_array() { return Leave() && Base::end_array(); }
+
+private:
+    bool Enter() {
+        if (++depth_ > ContentFiles::kMaxDepth)
+            throw ContentError(Str(file_, ": lists and objects nest deeper than ", ContentFiles::kMaxDepth));
+        return true;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    const std::string& file_;
+    int depth_ = 0;
+};
 }  // namespace
 
 std::shared_ptr<const ContentFiles::Json> ContentFiles::Read(const std::string& file) {
@@ -33,7 +58,10 @@ std::shared_ptr<const ContentFiles::Json> ContentFiles::Read(const std::string& 
 
 ContentFiles::Json ContentFiles::Parse(const std::string& text, const std::string& where) {
     try {
-        return Json::parse(text, nullptr, true, true);
+        Json parsed;
+        DepthCapped sax(parsed, where);
+        Json::sax_parse(text, &sax, nlohmann::json::input_format_t::json, true, true);
+        return parsed;
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);

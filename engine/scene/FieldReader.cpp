@@ -9,15 +9,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ContentFiles.h"
 #include "engine/scene/ContentPlace.h"
+#include "engine/scene/FieldRanges.h"
 
 namespace eng {
 namespace {
 using Json = nlohmann::json;
 
+// A number a float holds: 1e300 is not one.
+bool FloatNumber(const Json& e) {
+    return e.is_number() && std::fabs(e.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool Numbers(const Json& j, size_t count) {
     if (!j.is_array() || j.size() != count) return false;
     for (const Json& e : j) {
-        if (!e.is_number()) return false;
+        if (!FloatNumber(e)) return false;
     }
     return true;
 }
@@ -75,12 +81,24 @@ void FieldReader::ReadAll(ObjectPlan& node) {
             steps_.clear();
             FieldValue value;
             Read(*raw.field->type, *raw.value, value);
+            CheckRange(*c.cls, value);
             c.values.emplace_back(raw.field, std::move(value));
         }
         CheckComponentBinding(c);
     }
     raw_ = nullptr;
     for (auto& child : node.children) ReadAll(*child);
+}
+
+void FieldReader::CheckRange(const ClassInfo& cls, const FieldValue& value) {
+    const FieldRange* range = FindFieldRange(cls, raw_->field->name);
+    if (range == nullptr) return;
+    const TypeKind kind = value.type->kind;
+    if (kind != TypeKind::Int && kind != TypeKind::Float && kind != TypeKind::Double) return;
+    const double v = kind == TypeKind::Int ? static_cast<double>(value.i) : value.d;
+    if (!(v >= range->low && v <= range->high))
+        Fail(Str(cls.name, ".", range->field, " takes ", range->low, " to ", range->high, ", not ",
+                 raw_->value->dump()));
 }
 
 void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
@@ -102,6 +120,8 @@ void FieldReader::Read(const TypeDesc& type, const Json& j, FieldValue& out) {
         case TypeKind::Double:
             if (!j.is_number()) Fail(Str("expected a number, found ", j.dump()));
             out.d = j.get<double>();
+            if (!std::isfinite(out.d) || (type.kind == TypeKind::Float && !FloatNumber(j)))
+                Fail(Str("the number ", j.dump(), " is out of range"));
             return;
         case TypeKind::String:
             if (!j.is_string()) Fail(Str("expected a string, found ", j.dump()));

@@ -38,6 +38,8 @@ private:
     };
 
     void Read(const TypeDesc& type, const Json& j, FieldValue& out);
+    // A field with a range of its own (FieldRanges) holds a value inside it.
+    void CheckRange(const ClassInfo& cls, const FieldValue& value);
     void ReadReference(const TypeDesc& type, const Json& j, FieldValue& out);
     void ReadChildrenList(const TypeDesc& type, const std::string& text, FieldValue& out);
     void ReadResource(const TypeDesc& type, const Json& j, FieldValue& out);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Layers.h"
@@ -24,8 +26,11 @@ bool OneOf(const std::array<std::string_view, N>& keys, std::string_view key) {
 }
 
 glm::vec3 Vec3(const Json& j, const std::string& file, const std::string& where, const char* key) {
-    if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); }))
-        FailAt(file, where, key, Str("expected three numbers [x, y, z], found ", j.dump()));
+    const auto floatNumber = [](const Json& e) {
+        return e.is_number() && std::fabs(e.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), floatNumber))
+        FailAt(file, where, key, Str("expected three numbers [x, y, z] a float holds, found ", j.dump()));
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
@@ -90,6 +95,14 @@ std::unique_ptr<ObjectPlan> PlanBuilder::Scene(const std::string& name) {
 
 std::unique_ptr<ObjectPlan> PlanBuilder::Node(const Json& j, const std::string* file, const std::string& where,
                                               ObjectPlan* parent, const ObjectPlan* scope) {
+    // Building, reading and making the objects all walk the tree: its depth is capped across prefabs.
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(++d) {}
+        ~Deeper() { --depth; }
+    } deeper(depth_);
+    if (depth_ > kMaxObjectDepth)
+        FailAt(*file, where, "children", Str("objects nest deeper than ", kMaxObjectDepth, " (prefabs included)"));
     if (!j.is_object()) FailAt(*file, where, "", Str("an object must be a JSON object {...}, found ", KindName(j)));
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string_view k = it.key();

@@ -2,7 +2,7 @@
 // as written, placeholder looks and button bindings turned into MeshRenderer, WorldLabel and
 // Button values (classes found by name), and prefab instances expanded with their overrides. Values are read later
 // (FieldReader), once every node exists. Every fault is a ContentError naming the file and the place inside it. Limits:
-// prefabs nest up to kMaxPrefabDepth; an asset that contains itself is refused.
+// prefabs nest up to kMaxPrefabDepth and objects up to kMaxObjectDepth; an asset that contains itself is refused.
 #pragma once
 
 #include <deque>
@@ -20,6 +20,7 @@ class PlanBuilder {
 public:
     using Json = nlohmann::json;
     static constexpr int kMaxPrefabDepth = 16;
+    static constexpr int kMaxObjectDepth = 64;
 
     // A resource asset ("GameLevels/28"): one root object.
     std::unique_ptr<ObjectPlan> Asset(const std::string& path);
@@ -50,6 +51,7 @@ private:
     std::deque<PlanOrigin> origins_;
     std::vector<std::shared_ptr<const Json>> docs_;
     std::vector<std::string> prefabStack_;
+    int depth_ = 0;  // objects open in Node
     struct LookClass {
         bool resolved = false;
         const ClassInfo* cls = nullptr;

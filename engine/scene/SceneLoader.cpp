@@ -67,6 +67,11 @@ std::unique_ptr<ObjectPlan> ScenePlanForRefs(const std::string& scene) {
     if (!ok) plan.reset();
     return plan;
 }
+
+int& BrokenCount() {
+    static int count = 0;
+    return count;
+}
 }  // namespace
 
 GameObject* SceneLoader::Instantiate(const std::string& path, GameObject* parent) {
@@ -81,9 +86,11 @@ GameObject* SceneLoader::Instantiate(const std::string& path, GameObject* parent
 }
 
 bool SceneLoader::BuildScene(const std::string& name) {
+    // A listed scene without its file is broken content, not an empty scene.
     if (ContentFiles::CheckPath(name).empty() && !ContentFiles::Exists(Resources::SceneFile(name))) {
-        Log::Warning(Str("scene \"", name, "\" has no file ", Resources::SceneFile(name), "; it starts empty"));
-        return true;
+        Log::Error(Str("scene \"", name, "\" has no file ", Resources::SceneFile(name), "; it starts empty"));
+        ++BrokenCount();
+        return false;
     }
     PlanBuilder builder;
     std::unique_ptr<ObjectPlan> plan;
@@ -91,20 +98,19 @@ bool SceneLoader::BuildScene(const std::string& name) {
         plan = builder.Scene(name);
         FieldReader().ReadAll(*plan);
     });
-    if (!ok) return false;
-    if (plan->children.empty()) return true;
-    return MakeInBatch(*plan, nullptr, Str("making ", builder.TopFile())) != nullptr;
+    if (ok && !plan->children.empty()) ok = MakeInBatch(*plan, nullptr, Str("making ", builder.TopFile())) != nullptr;
+    if (!ok) ++BrokenCount();
+    return ok;
 }
+
+int SceneLoader::BrokenScenes() { return BrokenCount(); }
 
 int SceneLoader::RegisterScenes(SceneManager& scenes) {
     const std::string file = Resources::ContentRoot() + "/scenes/index.json";
     int count = 0;
-    Checked(file, [&] {
+    const bool read = Checked(file, [&] {
         auto doc = ContentFiles::Read(file);
-        if (!doc) {
-            Log::Warning(Str("no scene index ", file, "; no scenes registered from content"));
-            return;
-        }
+        if (!doc) throw ContentError(Str("no scene index ", file, "; no scenes registered from content"));
         if (!doc->is_array())
             throw ContentError(Str(file, ": expected a list [{\"index\": 0, \"name\": \"Boot\"}, ...]"));
         for (size_t i = 0; i < doc->size(); ++i) {
@@ -114,6 +120,9 @@ int SceneLoader::RegisterScenes(SceneManager& scenes) {
             if (!entry.is_object() || index == entry.end() || !index->is_number_integer() || name == entry.end() ||
                 !name->is_string())
                 throw ContentError(Str(file, ": [", i, "]: expected {\"index\": number, \"name\": \"SceneName\"}"));
+            if (index->get<int64_t>() < 0 || index->get<int64_t>() > kMaxSceneIndex)
+                throw ContentError(
+                    Str(file, ": [", i, "].index: ", index->dump(), " is outside 0 to ", kMaxSceneIndex));
             std::string sceneName = name->get<std::string>();
             if (std::string bad = ContentFiles::CheckPath(sceneName); !bad.empty())
                 throw ContentError(Str(file, ": [", i, "].name: \"", sceneName, "\": ", bad));
@@ -121,6 +130,7 @@ int SceneLoader::RegisterScenes(SceneManager& scenes) {
             ++count;
         }
     });
+    if (!read) ++BrokenCount();
     return count;
 }
 

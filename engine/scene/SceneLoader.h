@@ -19,11 +19,17 @@ public:
     // creation steps run inside the call, its start steps before its first frame. Returns its
     // root, or null after logging why.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
-    // Makes the root objects of a scene file. A missing file is logged and leaves the scene empty.
+    static constexpr int kMaxSceneIndex = 9999;
+
+    // Makes the root objects of a scene file. A missing file is an error and leaves the scene empty.
     static bool BuildScene(const std::string& name);
     // Registers every scene listed in <content>/scenes/index.json ([{"index": 0, "name": "Boot"}])
-    // with a build function that loads its file. Returns how many were registered.
+    // with a build function that loads its file. Returns how many were registered; a missing or
+    // broken index is an error.
     static int RegisterScenes(SceneManager& scenes);
+    // Scene loads and scene indexes of this run that found their file missing or broken: the app's
+    // exit code reports them.
+    static int BrokenScenes();
 
     // Content checks: every key, class, field, value, reference, resource and bound method, with
     // nothing made. Scene references ("/Path") of an asset resolve in the scene file

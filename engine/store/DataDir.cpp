@@ -1,6 +1,14 @@
 #include "engine/store/DataDir.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreStatus.h"
 
 #include "engine/core/GameName.h"
 
@@ -30,6 +38,27 @@ std::filesystem::path DataDir::Path() {
     return "." + GameName::Get();
 }
 
-void DataDir::SetOverride(const std::filesystem::path& path) { Override() = path; }
+void DataDir::SetOverride(const std::filesystem::path& path) {
+    Override() = path;
+    StoreStatus::Reset();
+}
+
+bool DataDir::Prepare() {
+    const std::filesystem::path folder = Path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string problem;
+    if (ec) {
+        problem = Str("cannot create it: ", ec.message());
+    } else if (!std::filesystem::is_directory(folder, ec)) {
+        problem = "it is not a folder";
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        problem = Str("cannot write in it: ", std::strerror(errno));
+    }
+    if (problem.empty()) return true;
+    StoreStatus::Failed(folder, Str("The data folder ", folder.string(), " cannot be used (", problem,
+                                    "); the game plays on from memory"));
+    return false;
+}
 
 }  // namespace eng

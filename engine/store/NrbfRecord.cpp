@@ -57,4 +57,23 @@ const NrbfMember* NrbfRecord::Find(std::string_view name) const {
     return nullptr;
 }
 
+NrbfMember* NrbfRecord::Find(std::string_view name) {
+    return const_cast<NrbfMember*>(static_cast<const NrbfRecord&>(*this).Find(name));
+}
+
+std::vector<std::string> NrbfRecord::MissingOrMistyped(const NrbfRecord& shape) const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < shape.members.size(); ++i) {
+        const NrbfMember& want = shape.members[i];
+        // Files normally hold the members in the same order, so look in place first.
+        const NrbfMember* have = i < members.size() && members[i].name == want.name ? &members[i] : Find(want.name);
+        if (have == nullptr) {
+            out.push_back(want.name + " missing");
+        } else if (have->type != want.type) {
+            out.push_back(want.name + " is " + NrbfTypeName(have->type) + ", not " + NrbfTypeName(want.type));
+        }
+    }
+    return out;
+}
+
 }  // namespace eng

@@ -40,6 +40,10 @@ struct NrbfRecord {
 
     // The first member of that name, or null.
     const NrbfMember* Find(std::string_view name) const;
+    NrbfMember* Find(std::string_view name);
+    // The members of `shape` this record lacks or holds as another type, as "Name missing" or
+    // "Name is Single, not Int32"; a null string or array is neither.
+    std::vector<std::string> MissingOrMistyped(const NrbfRecord& shape) const;
 
     bool operator==(const NrbfRecord&) const = default;
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreStatus.h"
 
 namespace eng {
 namespace {
@@ -20,6 +21,15 @@ constexpr int kMaxSetAside = 1000;
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something other than a file";
+}
+
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path out = file;
     out += std::string(suffix);
@@ -28,7 +38,8 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 // Writes the bytes to a new file and flushes them to the disk. On failure the file is removed.
 bool WriteFlushed(const fs::path& file, std::span<const uint8_t> bytes, std::string& error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // O_EXCL with O_NOFOLLOW: the bytes go into a new file of our own, never through a link.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Str("cannot create ", file.string(), ": ", ErrnoText(errno));
         return false;
@@ -59,6 +70,26 @@ bool WriteFlushed(const fs::path& file, std::span<const uint8_t> bytes, std::str
     return true;
 }
 
+// What a crash can leave at the temporary name: our own half-written file is removed; anything else
+// (a folder, a link, a pipe) is not ours to delete and is moved aside.
+bool ClearTemporary(const fs::path& temp, std::string& error) {
+    struct stat info {};
+    if (::lstat(temp.c_str(), &info) != 0) return true;
+    if (S_ISREG(info.st_mode)) {
+        if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return true;
+        error = Str("cannot remove the leftover ", temp.string(), ": ", ErrnoText(errno));
+        return false;
+    }
+    const std::optional<fs::path> aside = SafeFile::SetAside(temp, "stray");
+    if (!aside) {
+        error = Str(temp.string(), " is in the way of the temporary file and cannot be moved aside");
+        return false;
+    }
+    Log::Warning(Str("Moved ", temp.string(), " (", KindOf(info.st_mode), ") aside as ", aside->string(),
+                     "; it stood where a temporary file is written"));
+    return true;
+}
+
 // Best effort: makes the renames themselves survive a power cut.
 void FlushFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -71,50 +102,59 @@ void FlushFolder(const fs::path& folder) {
 // where links are not allowed, a flushed copy does the same job.
 void KeepBackup(const fs::path& file) {
     const fs::path backup = SafeFile::BackupPath(file);
+    if (const char* kind = SafeFile::NotAFile(backup)) {
+        Log::Warning(Str("Could not keep a backup of ", file.string(), ": ", backup.string(), " is ", kind,
+                         ", not a regular file, and is left as it is; the save goes on without one"));
+        return;
+    }
     ::unlink(backup.c_str());
     if (::link(file.c_str(), backup.c_str()) == 0) return;
     const FileBytes current = SafeFile::Read(file, size_t{64} << 20);
     std::string error;
     const fs::path temp = WithSuffix(backup, ".tmp");
-    if (!current.Ok() || !WriteFlushed(temp, current.bytes, error) || ::rename(temp.c_str(), backup.c_str()) != 0) {
+    if (!current.Ok() || !ClearTemporary(temp, error) || !WriteFlushed(temp, current.bytes, error) ||
+        ::rename(temp.c_str(), backup.c_str()) != 0) {
         ::unlink(temp.c_str());
         Log::Warning(Str("Could not keep a backup of ", file.string(), "; the save goes on without one"));
     }
 }
 
-}  // namespace
-
-bool SafeFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
+bool Replace(const fs::path& file, std::span<const uint8_t> bytes, bool keepBackup) {
+    const auto fail = [&](const std::string& why) {
+        StoreStatus::Failed(file, Str("Could not write ", file.string(), ": ", why, "; the previous file is kept"));
+        return false;
+    };
     try {
         std::error_code ec;
         const fs::path folder = file.parent_path();
         if (!folder.empty()) fs::create_directories(folder, ec);
-        if (ec) {
-            Log::Error(Str("Could not write ", file.string(), ": cannot create the folder ", folder.string(), ": ",
-                           ec.message(), "; the previous file is kept"));
-            return false;
+        if (ec) return fail(Str("cannot create the folder ", folder.string(), ": ", ec.message()));
+        // Only a regular file is replaced: a link, pipe or device there stays what it is.
+        if (const char* kind = SafeFile::NotAFile(file)) {
+            return fail(Str("it is ", kind, ", not a regular file, and is left as it is"));
         }
         const fs::path temp = WithSuffix(file, ".tmp");
         std::string error;
-        if (!WriteFlushed(temp, bytes, error)) {
-            Log::Error(Str("Could not write ", file.string(), ": ", error, "; the previous file is kept"));
-            return false;
-        }
-        if (Exists(file)) KeepBackup(file);
+        if (!ClearTemporary(temp, error) || !WriteFlushed(temp, bytes, error)) return fail(error);
+        if (keepBackup && SafeFile::Exists(file)) KeepBackup(file);
         if (::rename(temp.c_str(), file.c_str()) != 0) {
             const int renameError = errno;
             ::unlink(temp.c_str());
-            Log::Error(Str("Could not write ", file.string(), ": cannot rename ", temp.string(),
-                           " over it: ", ErrnoText(renameError), "; the previous file is kept"));
-            return false;
+            return fail(Str("cannot rename ", temp.string(), " over it: ", ErrnoText(renameError)));
         }
         FlushFolder(folder);
+        StoreStatus::Succeeded(file);
         return true;
     } catch (const std::exception& e) {
-        Log::Error(Str("Could not write ", file.string(), ": ", e.what(), "; the previous file is kept"));
-        return false;
+        return fail(e.what());
     }
 }
+
+}  // namespace
+
+bool SafeFile::Write(const fs::path& file, std::span<const uint8_t> bytes) { return Replace(file, bytes, true); }
+
+bool SafeFile::WriteOutput(const fs::path& file, std::span<const uint8_t> bytes) { return Replace(file, bytes, false); }
 
 bool SafeFile::Write(const fs::path& file, std::string_view text) {
     return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -123,15 +163,24 @@ bool SafeFile::Write(const fs::path& file, std::string_view text) {
 FileBytes SafeFile::Read(const fs::path& file, size_t maxBytes) {
     FileBytes out;
     try {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // Only regular files are opened, non-blocking and not through a link: a pipe or a device
+        // there must not hang the start.
+        if (const char* kind = NotAFile(file)) {
+            out.status = ReadStatus::NotAFile;
+            out.error = Str("it is ", kind, ", not a regular file");
+            return out;
+        }
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
-            out.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-            out.error = Str("cannot open: ", ErrnoText(errno));
+            const int openError = errno;
+            out.status = openError == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+            out.error = Str("cannot open: ", ErrnoText(openError));
             return out;
         }
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            out.error = "not a regular file";
+            out.status = ReadStatus::NotAFile;
+            out.error = Str("it is ", KindOf(info.st_mode), ", not a regular file");
             ::close(fd);
             return out;
         }
@@ -180,6 +229,12 @@ FileBytes SafeFile::Read(const fs::path& file, size_t maxBytes) {
     return out;
 }
 
+const char* SafeFile::NotAFile(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return nullptr;
+    return KindOf(info.st_mode);
+}
+
 bool SafeFile::Exists(const fs::path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);
@@ -191,8 +246,9 @@ std::optional<fs::path> SafeFile::SetAside(const fs::path& file, std::string_vie
     try {
         for (int n = 1; n <= kMaxSetAside; ++n) {
             const fs::path target = WithSuffix(file, Str(".", tag, "-", n));
-            std::error_code ec;
-            if (fs::exists(target, ec) || ec) continue;
+            // lstat: a dangling link still takes the name.
+            struct stat taken {};
+            if (::lstat(target.c_str(), &taken) == 0 || errno != ENOENT) continue;
             // link + unlink rather than rename, so an existing name is never replaced.
             if (::link(file.c_str(), target.c_str()) == 0) {
                 ::unlink(file.c_str());

@@ -4,17 +4,40 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/SafeFile.h"
+#include "engine/store/StoreStatus.h"
 
 namespace eng {
 namespace {
 
 constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+// Whole numbers that fit an int (unsigned ones included: 2^64 - 1 is not -1).
+std::optional<int32_t> Int32Of(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t u = value.get<uint64_t>();
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(u);
+        return std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const int64_t i = value.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(i);
+}
+
+// Numbers with a fraction that a float holds (1e300 does not).
+std::optional<float> FloatOf(const nlohmann::json& value) {
+    if (!value.is_number_float()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
 
 }  // namespace
 
@@ -29,7 +52,18 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { Load()
 
 void Settings::Load() {
     std::string problem;
-    if (LoadFrom(file_, problem)) return;
+    bool notAFile = false;
+    if (LoadFrom(file_, problem, &notAFile)) return;
+    if (notAFile) {
+        // A pipe, link or device at the name is not ours to move or replace: the backup's values,
+        // if any, are used from memory, and changes are not kept.
+        std::string ignored;
+        const bool fromBackup = LoadFrom(SafeFile::BackupPath(file_), ignored) && !values_.empty();
+        StoreStatus::Failed(file_,
+                            Str("Stored settings ", file_.string(), " not used (", problem, ", and is left as it is); ",
+                                fromBackup ? "went on from the backup" : "starting with no stored settings"));
+        return;
+    }
     const std::optional<std::filesystem::path> aside = SafeFile::SetAside(file_, "bad");
     std::string ignored;
     const bool fromBackup = LoadFrom(SafeFile::BackupPath(file_), ignored) && !values_.empty();
@@ -40,12 +74,13 @@ void Settings::Load() {
 }
 
 // True when the file is missing or was read; values of another kind are dropped quietly but named.
-bool Settings::LoadFrom(const std::filesystem::path& file, std::string& problem) {
+bool Settings::LoadFrom(const std::filesystem::path& file, std::string& problem, bool* notAFile) {
     values_.clear();
     const FileBytes read = SafeFile::Read(file, kMaxFileBytes);
     if (read.status == ReadStatus::Missing) return true;
     if (!read.Ok()) {
         problem = read.error;
+        if (notAFile != nullptr) *notAFile = read.status == ReadStatus::NotAFile;
         return false;
     }
     const nlohmann::json json = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
@@ -55,11 +90,10 @@ bool Settings::LoadFrom(const std::filesystem::path& file, std::string& problem)
     }
     std::string dropped;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-            value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            values_.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
-        } else if (value.is_number_float()) {
-            values_.emplace(key, static_cast<float>(value.get<double>()));
+        if (const std::optional<int32_t> i = Int32Of(value)) {
+            values_.emplace(key, *i);
+        } else if (const std::optional<float> f = FloatOf(value)) {
+            values_.emplace(key, *f);
         } else if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
         } else {
@@ -67,8 +101,8 @@ bool Settings::LoadFrom(const std::filesystem::path& file, std::string& problem)
         }
     }
     if (!dropped.empty()) {
-        Log::Warning(
-            Str("Stored settings ", file.string(), ": ignored values that are not an int, float or string: ", dropped));
+        Log::Warning(Str("Stored settings ", file.string(),
+                         ": ignored values that are not a 32-bit int, a finite float or a string: ", dropped));
     }
     return true;
 }

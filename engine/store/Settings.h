@@ -41,7 +41,7 @@ private:
     using Value = std::variant<int32_t, float, std::string>;
 
     void Load();
-    bool LoadFrom(const std::filesystem::path& file, std::string& problem);
+    bool LoadFrom(const std::filesystem::path& file, std::string& problem, bool* notAFile = nullptr);
     void Set(std::string_view key, Value value);
     void Save() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Platform.h"
@@ -96,14 +97,15 @@ void GameManager::FastForwardBtnClick() {
 // ---- cash and level end ----
 
 void GameManager::IncreaseCash(int cash) {
-    GameCoins += cash;
+    // Cash stays a 32-bit value: a payout past the top stops there instead of turning negative.
+    GameCoins = eng::SaturatedAdd(GameCoins, cash);
     if (IngameDetails::Instance) IngameDetails::Instance->UpdateIngameText();
     SaveGameData();
 }
 
 void GameManager::DetuctCash(int cash) {
     // No floor: callers test the price against the cash first.
-    GameCoins -= cash;
+    GameCoins = eng::SaturatedAdd(GameCoins, -static_cast<int64_t>(cash));
     if (IngameDetails::Instance) IngameDetails::Instance->UpdateIngameText();
     SaveGameData();
 }
@@ -117,15 +119,15 @@ eng::Task GameManager::ShowConfiteEffect() {
 // ---- level advances ----
 
 void GameManager::IncreaseLevel() {
-    ++CurrentLevel;
-    ++TotalLevelsPlayed;
+    CurrentLevel = eng::SaturatedAdd(CurrentLevel, 1);
+    TotalLevelsPlayed = eng::SaturatedAdd(TotalLevelsPlayed, 1);
     MidPathCompleted = false;
     SaveGameData();
 }
 
 void GameManager::DecreaseLevel() {
-    --CurrentLevel;
-    --TotalLevelsPlayed;
+    CurrentLevel = eng::SaturatedAdd(CurrentLevel, -1);
+    TotalLevelsPlayed = eng::SaturatedAdd(TotalLevelsPlayed, -1);
     MidPathCompleted = false;
     SaveGameData();
 }
@@ -186,9 +188,9 @@ void GameManager::TriviaYesBtnClicked() {
 
 void GameManager::TriviaSkip_VideoSuccess() {
     BarPercentage = 0;
-    ++TriviaLevelBarCount;
+    TriviaLevelBarCount = eng::SaturatedAdd(TriviaLevelBarCount, 1);
     TriviaLevelPlaying = false;
-    ++TriviaLevelsCompleted;
+    TriviaLevelsCompleted = eng::SaturatedAdd(TriviaLevelsCompleted, 1);
     IncreaseLevel();
     IncreaseTriviaBarPercentage();
     // At least the chapter's start, where the start-up's trivia skip asks for more than it.

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resource.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ContentFiles.h"
@@ -226,8 +227,8 @@ void GameManager::CheckAndSkipTriviaLevel() {
     eng::Log::Error(eng::Str("Skipping level is : ", CurrentLevel));
     Analytics::AnalyticsForLevelStarted(CurrentLevel, Analytics::EventMissionType::Levels,
                                         Analytics::EventMissionStartedType::New);
-    ++CurrentLevel;
-    ++TotalLevelsPlayed;
+    CurrentLevel = eng::SaturatedAdd(CurrentLevel, 1);
+    TotalLevelsPlayed = eng::SaturatedAdd(TotalLevelsPlayed, 1);
     eng::Log::Info(eng::Str("Increasing Level --------------------------  ", CurrentLevel));
     Analytics::Analytics_LevelComplete(CurrentLevel, Analytics::EventMissionType::Levels,
                                        Analytics::EventMissionStartedType::New);
@@ -242,7 +243,7 @@ void GameManager::CheckAndSkipTriviaLevel() {
 void GameManager::AddToPlayingChapterBar() {
     const int chapter = StoryLevelPlayingIndex - 1;
     if (chapter >= 0 && chapter < static_cast<int>(StoryFillBarStatus.size()))
-        ++StoryFillBarStatus[chapter];
+        StoryFillBarStatus[chapter] = eng::SaturatedAdd(StoryFillBarStatus[chapter], 1);
     else
         eng::Log::Warning(
             eng::Str("GameManager: `StoryLevelPlayingIndex` ", StoryLevelPlayingIndex, " names no chapter bar"));
@@ -342,7 +343,7 @@ void GameManager::CallNextStoryifDone() {
 }
 
 void GameManager::JustIncreaseLevel() {
-    ++CurrentLevel;
+    CurrentLevel = eng::SaturatedAdd(CurrentLevel, 1);
     // The intro levels step with this alone; past them it wraps back to position 2.
     if (CurrentLevel > 5) {
         eng::Log::Error("Levels Looping");

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
@@ -144,7 +145,7 @@ void LevelCompletePage::PayAndContinue(int amount, bool saveAtOnce) {
     SetActiveIfSet(RotatingParent, false);
     SetActiveIfSet(ContinueBtn, false);
     const int before = gm.GameCoins;
-    gm.GameCoins += amount;
+    gm.GameCoins = eng::SaturatedAdd(gm.GameCoins, amount);
     if (saveAtOnce) gm.SaveGameData();
     eng::Tween::Value(*this, static_cast<float>(before), static_cast<float>(gm.GameCoins), 1.5f)
         .SetDelay(1.5f)
@@ -172,11 +173,11 @@ void LevelCompletePage::NextLevelButtonAction() {
 }
 
 void LevelCompletePage::changeMotionBlur(float value) {
-    SetTextIfSet(EarnedCoins, eng::Str("+$", static_cast<int>(value)));
+    SetTextIfSet(EarnedCoins, eng::Str("+$", eng::WholePart(value)));
 }
 
 void LevelCompletePage::changeMotionBlur2(float value) {
-    SetTextIfSet(TotalCoins, eng::Str("$", static_cast<int>(value)));
+    SetTextIfSet(TotalCoins, eng::Str("$", eng::WholePart(value)));
 }
 
 // ---- replay ----
@@ -199,9 +200,9 @@ void LevelCompletePage::SameLevel_VideoSuccess() {
     gm.ShowDirectStory = false;
     gm.SaveGameData();
     if (Completed_GoodPA)
-        gm.AnglePAFillValue -= IncreasedPA_value;
+        gm.AnglePAFillValue = eng::SaturatedAdd(gm.AnglePAFillValue, -static_cast<int64_t>(IncreasedPA_value));
     else
-        gm.SavagePAFillValue -= IncreasedPA_value;
+        gm.SavagePAFillValue = eng::SaturatedAdd(gm.SavagePAFillValue, -static_cast<int64_t>(IncreasedPA_value));
     gm.PromotionFillValue -= gm.PromoteVal;
     if (gm.PromotionFillValue < 0) gm.PromotionFillValue = 0;
     // The reload lands after this handler: the save below reaches the next scene.
@@ -250,7 +251,7 @@ void LevelCompletePage::UndoChapterBar() {
     if (!row->decrement) return;
     const int bar = gm.StoryLevelPlayingIndex - 1;
     if (bar >= 0 && bar < static_cast<int>(gm.StoryFillBarStatus.size())) {
-        --gm.StoryFillBarStatus[bar];
+        gm.StoryFillBarStatus[bar] = eng::SaturatedAdd(gm.StoryFillBarStatus[bar], -1);
     } else {
         eng::Log::Warning(
             eng::Str("LevelCompletePage: chapter ", gm.StoryLevelPlayingIndex, " has no bar to take from"));
@@ -305,7 +306,7 @@ void LevelCompletePage::EquipBtnClick() {
     const int price = PriceOfCharacters[entry];
     eng::Log::Info(eng::Str(gm.GameCoins, "********************", price));
     if (gm.GameCoins < price) return;
-    gm.GameCoins -= price;
+    gm.GameCoins = eng::SaturatedAdd(gm.GameCoins, -static_cast<int64_t>(price));
     if (IngameDetails::Instance) IngameDetails::Instance->UpdateIngameText();
     gm.SaveGameData();
     gm.CharacterSelected = gm.DressUnlokcedCount + 3;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelCompletePage.h"
@@ -83,12 +84,12 @@ void LevelCompletePage::StoryLineHandle() {
     }
     const bool hasBar = c < static_cast<int>(StoryObjects.size());
     tempFill_strt = static_cast<float>(gm.StoryFillBarStatus[c]) / static_cast<float>(*levels);
-    tempNum_strt = static_cast<int>(tempFill_strt * 100.0f);
+    tempNum_strt = eng::WholePart(tempFill_strt * 100.0);
     if (hasBar) {
         if (const ImageRef* image = EntryOf(BarFillingImageArray, c)) SetFillIfSet(*image, tempFill_strt);
         if (const TextRef* text = EntryOf(BarFillingTextArray, c)) SetTextIfSet(*text, eng::Str(tempNum_strt, "%"));
     }
-    ++gm.StoryFillBarStatus[c];
+    gm.StoryFillBarStatus[c] = eng::SaturatedAdd(gm.StoryFillBarStatus[c], 1);
     if (hasBar) {
         SetActiveIfSet(StoryObjects[0], false);
         SetActiveIfSet(StoryObjects[c], true);
@@ -114,7 +115,7 @@ void LevelCompletePage::changeFillValue(float v) {
     const int c = GameManager::Instance->StoryLevelPlayingIndex - 1;
     if (const ImageRef* image = EntryOf(BarFillingImageArray, c)) SetFillIfSet(*image, v);
     if (const TextRef* text = EntryOf(BarFillingTextArray, c)) {
-        SetTextIfSet(*text, eng::Str(static_cast<int>(v * 100.0f), "%"));
+        SetTextIfSet(*text, eng::Str(eng::WholePart(v * 100.0), "%"));
     }
 }
 
@@ -130,7 +131,7 @@ void LevelCompletePage::IncreaseValues_GoodBadPA() {
     bool& accessory = angel ? gm.AngleRingUnlocked : gm.DevilHornsUnlocked;
     const int points = accessory ? 5 : 10;
     const int before = meter;
-    meter += points;
+    meter = eng::SaturatedAdd(meter, points);
     IncreasedPA_value = points;
     if (meter >= kMeterFull) {
         // The outfit that belongs to the meter: entry 7 (outfit 8) angel, entry 8 (outfit 9) savage.
@@ -156,10 +157,10 @@ void LevelCompletePage::IncreaseValues_GoodBadPA() {
     eng::Tween::Value(*this, static_cast<float>(before), static_cast<float>(meter), 2.0f)
         .OnUpdate(*this, angel ? "changeAngleFill" : "changeSavageFill");
 
-    GainedCash = 250 + 50 * gm.SalaryRange;
+    GainedCash = eng::Saturated(250 + 50 * static_cast<int64_t>(gm.SalaryRange));
     SetTextIfSet(EarnedCoins, eng::Str("$ ", GainedCash));
     SetTextIfSet(TotalCoins, eng::Str("$ ", gm.GameCoins));
-    RotateSelectedCoins = 2 * GainedCash;
+    RotateSelectedCoins = eng::Saturated(2 * static_cast<int64_t>(GainedCash));
     SetActiveIfSet(LevelCompleteScreen, true);
     gm.IncreaseTriviaBarPercentage();
     eng::Tween::Value(*this, 0.0f, static_cast<float>(GainedCash), 0.5f)
@@ -169,13 +170,13 @@ void LevelCompletePage::IncreaseValues_GoodBadPA() {
 }
 
 void LevelCompletePage::changeAngleFill(float v) {
-    const int whole = static_cast<int>(v);
+    const int whole = eng::WholePart(v);
     SetTextIfSet(AnglePA_FillText, eng::Str(whole, "%"));
     SetFillIfSet(AnglePA_FillImage, static_cast<float>(whole) / 100.0f);
 }
 
 void LevelCompletePage::changeSavageFill(float v) {
-    const int whole = static_cast<int>(v);
+    const int whole = eng::WholePart(v);
     SetTextIfSet(AnglePA_FillText, eng::Str(whole, "%"));
     SetFillIfSet(SavagePA_FillImage, static_cast<float>(whole) / 100.0f);
 }

@@ -1,7 +1,9 @@
 // The save file: one GameData written whole to "Common.gamedata_1" in the data folder after every
 // change of progress, and read once at each start of the game scene. Writes are safe (the previous
-// file is kept as a backup); a file that cannot be read is set aside and the game goes on from the
-// backup, else from a new game.
+// file is kept as a backup). A file that cannot be read, or that needed members filled with new-game
+// values, is set aside and the game goes on from a backup that reads whole, else from what could be
+// read, else from a new game; a backup is never replaced by a rebuilt record. When the file cannot be
+// written the game plays on from memory: the last record saved is what the next load gives.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +20,8 @@ public:
 
     static std::filesystem::path SavePath();
 
-    // False (and one log line) when the file could not be replaced; the previous save is then intact.
+    // False when the file could not be replaced (said once per spell through StoreStatus); the previous
+    // save is then intact and the record is kept in memory for LoadData until a save succeeds.
     static bool SaveGameData(const GameData& data);
     template <typename Holder>
     static bool SaveGameData(const Holder& holder) {

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
@@ -39,7 +40,7 @@ void UIManager::SkipLevel_VideoSuccess() {
     if (!gm.StartingLevelOfEachStory.empty() && gm.CurrentLevel >= gm.StartingLevelOfEachStory[0]) {
         const int slot = gm.StoryLevelPlayingIndex - 1;
         if (slot >= 0 && slot < static_cast<int>(gm.StoryFillBarStatus.size())) {
-            ++gm.StoryFillBarStatus[slot];
+            gm.StoryFillBarStatus[slot] = eng::SaturatedAdd(gm.StoryFillBarStatus[slot], 1);
         } else {
             eng::Log::Warning(eng::Str("UIManager: chapter ", gm.StoryLevelPlayingIndex,
                                        " has no bar in `StoryFillBarStatus`; the skip counts into none"));

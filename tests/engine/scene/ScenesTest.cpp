@@ -27,11 +27,13 @@ TEST(SceneFiles, AreRegisteredFromTheIndexAndBuiltByName) {
     f.engine.Frame(1.0 / 60);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"manager.Awake", "manager.Start"}));
 
-    // A listed scene without a file loads empty, with a warning.
+    // A listed scene without a file loads empty, with an error: content is missing, and the run says so.
+    const int broken = SceneLoader::BrokenScenes();
     scenes.LoadNow("Missing");
     EXPECT_EQ(f.engine.Roots().size(), 0u);
-    EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1u);
     EXPECT_TRUE(Log::Contains("scene \"Missing\" has no file"));
+    EXPECT_EQ(SceneLoader::BrokenScenes(), broken + 1);
 }
 
 TEST(SceneFiles, AnAssetReachesObjectsOfTheSceneItIsLoadedInto) {

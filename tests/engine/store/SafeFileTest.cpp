@@ -76,7 +76,7 @@ TEST(SafeFile, ReadTellsMissingFromTooLargeFromUnreadable) {
     EXPECT_EQ(SafeFile::Read(dir / "big", 10).status, eng::ReadStatus::TooLarge);
     EXPECT_EQ(SafeFile::Read(dir / "big", 11).bytes.size(), 11u);
     std::filesystem::create_directory(dir / "folder");
-    EXPECT_EQ(SafeFile::Read(dir / "folder", 10).status, eng::ReadStatus::Failed);
+    EXPECT_EQ(SafeFile::Read(dir / "folder", 10).status, eng::ReadStatus::NotAFile);
     EXPECT_FALSE(SafeFile::Exists(dir / "folder"));
 }
 

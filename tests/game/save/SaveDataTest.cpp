@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/store/NrbfReader.h"
 #include "engine/store/NrbfWriter.h"
 #include "engine/store/SafeFile.h"
@@ -303,6 +304,7 @@ TEST(SaveData, AFailedWriteKeepsTheSaveBefore) {
     }
     EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 1u);
     eng::Log::Clear();
+    eng::Statics::ResetAll();  // a new start of the program: only the file is left
     EXPECT_EQ(SaveData::LoadData(), WithCoins(111));
     EXPECT_EQ(storetest::WarningsAndErrors(), 0u);
 }
