@@ -66,6 +66,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             return std::nullopt;
         };
         std::vector<std::string> w = Words(line);
+        if (w.empty()) continue;  // only blanks of other kinds (\v, \f): an empty line too
         const std::string& verb = w[0];
         PlayCommand c{PlayCommandKind::Quit, lineNo};
         auto need = [&](size_t count) { return w.size() == count; };

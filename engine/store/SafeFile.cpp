@@ -173,7 +173,8 @@ FileBytes SafeFile::Read(const fs::path& file, size_t maxBytes) {
         const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             const int openError = errno;
-            out.status = openError == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+            // A name under something that is not a folder cannot exist either.
+            out.status = openError == ENOENT || openError == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
             out.error = Str("cannot open: ", ErrnoText(openError));
             return out;
         }

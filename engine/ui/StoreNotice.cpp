@@ -60,13 +60,13 @@ void StoreNotice::Show() {
     // Only the strip itself catches the pointer: the game below it stays playable.
     GameObject* strip = GameObject::Create("Strip", page);
     Rect(*strip, {0, 1}, {1, 1}, {0, kHeight}, {0, -kHeight / 2});
-    strip->AddComponent<UiImage>()->Colour = {0.55f, 0.12f, 0.1f, 0.95f};
-    Label(*strip, "Title", kTitle, 44, {0, 110}, 70);
-    Label(*strip, "Reason", StoreStatus::Problem(), 26, {0, 20}, 110);
-    Label(*strip, "PlayOn", "You can play on, but progress will not be kept.", 30, {0, -70}, 50);
+    strip->AddComponent<UiImage>()->Colour = {0.55f, 0.12f, 0.1f, 1.0f};
+    Label(*strip, "Title", kTitle, 44, {0, 120}, 64);
+    Label(*strip, "Reason", StoreStatus::Problem(), 26, {0, 45}, 90);
+    Label(*strip, "PlayOn", "You can play on, but progress will not be kept.", 30, {0, -30}, 46);
 
     GameObject* ok = GameObject::Create("OK", strip);
-    Rect(*ok, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 70}, {0, -130});
+    Rect(*ok, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 70}, {0, -105});
     ok->AddComponent<UiImage>()->Colour = {0.95f, 0.95f, 0.95f, 1.0f};
     Label(*ok, "Caption", "OK", 36, {0, 0}, 70).Colour = {0.2f, 0.1f, 0.1f, 1.0f};
     ok->AddComponent<Button>()->Clicked.AddListener([this] { Hide(); });

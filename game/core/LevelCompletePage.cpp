@@ -109,7 +109,7 @@ void LevelCompletePage::OnEnable() {
 // ---- multiplier and continue ----
 
 void LevelCompletePage::SelectMultiplier(int times) {
-    RotateSelectedCoins = times * GainedCash;
+    RotateSelectedCoins = eng::Saturated(static_cast<int64_t>(times) * GainedCash);
     SetTextIfSet(RotateCashText, eng::Str("+$", RotateSelectedCoins));
 }
 

@@ -1,5 +1,5 @@
 // libFuzzer entry over the save reader: any input is read or refused without a crash, and what is
-// accepted writes and reads back to the same bytes and gives a GameData.
+// accepted writes and reads back to the same bytes, gives a GameData and names what it lacks.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     (void)GameData::FromRecord(*read.record);
+    (void)read.record->MissingOrMistyped(GameData().ToRecord());
     const std::vector<uint8_t> again = eng::WriteNrbf(*read.record);
     const eng::NrbfReadResult reread = eng::ReadNrbf(again);
     if (!reread || eng::WriteNrbf(*reread.record) != again) std::abort();

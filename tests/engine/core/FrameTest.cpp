@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include "engine/core/Reflect.h"
 
+#include <cmath>
+#include <limits>
+
 #include "tests/engine/core/Recorder.h"
 
 using namespace coretest;
@@ -87,6 +90,23 @@ TEST(Frame, ClocksFollowTheTimeScale) {
     EXPECT_NEAR(Time::DeltaTime(), 0.15f, 1e-6);
     EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.1f, 1e-6);
     EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST(Frame, AFrameTimeThatIsNoNumberIsAFrameOfNoTime) {
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -1.0, -1e308}) {
+        SCOPED_TRACE(bad);
+        CoreFixture f;
+        Engine& e = f.engine;
+        int steps = 0;
+        e.AddHook(Phase::Physics, "count", [&] { ++steps; });
+        e.Frame(0.1);
+        e.Frame(bad);
+        EXPECT_NEAR(Time::GameTime(), 0.1, 1e-9);
+        EXPECT_NEAR(Time::RealTime(), 0.1, 1e-9);
+        EXPECT_EQ(Time::DeltaTime(), 0.0f);
+        EXPECT_EQ(steps, 5);
+        EXPECT_EQ(Time::FrameCount(), 2);
+    }
 }
 
 TEST(Frame, AnExceptionInAStepIsLoggedAndTheFrameGoesOn) {

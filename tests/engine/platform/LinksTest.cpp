@@ -115,6 +115,40 @@ TEST_F(Links, PlainHttpsAddressesAreAccepted) {
     EXPECT_EQ(fake.Calls().front(), "Open(https://example.com)");
 }
 
+TEST_F(Links, OnlyAnHttpsAddressWithAHostNameAndNoUserPartIsAccepted) {
+    const struct {
+        const char* address;
+        const char* why;  // empty: accepted
+    } cases[] = {
+        {"https://@", "names a user"},
+        {"https://..", "empty or overlong part"},
+        {"https://user:pw@host", "names a user"},
+        {"https://user@example.com/privacy", "names a user"},
+        {"https://:443/", "has no host"},
+        {"https://example..com/", "empty or overlong part"},
+        {"https://.example.com/", "empty or overlong part"},
+        {"https://-example.com/", "starts or ends with '-'"},
+        {"https://exa_mple.com/", "holds the character '_'"},
+        {"https://example.com:0/", "port"},
+        {"https://example.com:65536/", "port"},
+        {"https://example.com:/", "port"},
+        {"https://example.com:-1/", "port"},
+        {"https://example.com:8a/", "port"},
+        {"https://example.com:443/", ""},
+        {"https://www.example-games.co.uk/terms", ""},
+        {"https://192.168.0.1/", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string refusal = LinkPolicy::Refusal(c.address);
+        if (*c.why == '\0') {
+            EXPECT_EQ(refusal, "");
+        } else {
+            EXPECT_NE(refusal.find(c.why), std::string::npos) << refusal;
+        }
+    }
+}
+
 TEST_F(Links, DesktopOpenerGetsTheAddressAsItsOneArgument) {
     DesktopLinks desktop(RecordingOpener().string());
     ASSERT_TRUE(desktop.Open("https://example.com/privacy=1,2"));

@@ -1,6 +1,7 @@
 // Local notifications: kept in a file in the data directory, listed, delivered when due, cancelled.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,52 @@ TEST_F(Notifications, BadInputIsRefusedAndLogged) {
     EXPECT_TRUE(broken->List().empty());
     EXPECT_TRUE(Log::Contains("unreadable notification list"));
     EXPECT_TRUE(fs::exists(dir / "notifications.json.bad"));
+}
+
+TEST_F(Notifications, AStoredNumberOutOfItsRangeLeavesThatNotificationOutWithOneLine) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"fireTimeUnix", "9200000000000000000"},  // past what the clock holds: time arithmetic would overflow
+        {"fireTimeUnix", "-9200000000000000000"},
+        {"fireTimeUnix", "1e300"},
+        {"fireTimeUnix", "18446744073709551615"},
+        {"id", "1e300"},
+        {"id", "-4"},
+        {"style", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        Log::Clear();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto service = Make();
+        service->RegisterChannel(kChannel);
+        service->Send(Reminder("kept", now + 6h), kChannel.id);
+        service->Send(Reminder("odd", now + 12h), kChannel.id);
+        nlohmann::json file = File();
+        file["notifications"][1][c.key] = nlohmann::json::parse(c.value);
+        std::ofstream(dir / "notifications.json") << file.dump();
+
+        auto again = Make();
+        ASSERT_EQ(again->List().size(), 1u);
+        EXPECT_EQ(again->List()[0].notification.title, "kept");
+        EXPECT_EQ(Log::Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(Log::Contains(std::string("left out stored notifications: ") + c.key));
+        again->Update(0);  // the one kept is not due yet, and nothing overflows
+        EXPECT_EQ(again->Status(again->List()[0].id), NotificationStatus::Scheduled);
+    }
+}
+
+TEST_F(Notifications, AStoredListThatIsAPipeDoesNotHangTheStart) {
+    ASSERT_EQ(::mkfifo((dir / "notifications.json").c_str(), 0644), 0);
+    auto service = Make();
+    EXPECT_TRUE(service->List().empty());
+    service->RegisterChannel(kChannel);  // the write is refused; the pipe stays
+    EXPECT_TRUE(service->IsInitialized());
+    EXPECT_TRUE(Log::Contains("a named pipe, not a regular file"));
+    EXPECT_EQ(fs::symlink_status(dir / "notifications.json").type(), fs::file_type::fifo);
 }
 
 TEST_F(Notifications, OpeningIntentIsHandedBack) {

@@ -79,3 +79,37 @@ TEST(Settings, OddValuesInTheFileAreDroppedAndNamed) {
     s.SetFloat("Speed", std::numeric_limits<float>::infinity());
     EXPECT_EQ(s.GetFloat("Speed"), 1.5f);
 }
+
+TEST(Settings, StoredNumbersAreTakenOnlyWithinWhatTheirTypeHolds) {
+    const struct {
+        const char* json;  // the value stored under "N"
+        bool kept;
+        int32_t asInt;
+        float asFloat;
+    } cases[] = {
+        {"2147483647", true, 2147483647, 0},
+        {"-2147483648", true, -2147483647 - 1, 0},
+        {"2147483648", false, 0, 0},
+        {"-2147483649", false, 0, 0},
+        {"18446744073709551615", false, 0, 0},  // read as a signed 64-bit value it would be -1
+        {"9223372036854775808", false, 0, 0},
+        {"1e300", false, 0, 0},
+        {"-1e39", false, 0, 0},
+        {"3.4e38", true, 0, 3.4e38f},
+        {"0.25", true, 0, 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        storetest::TempDataDir dir;
+        const std::string text = std::string(R"({"N": )") + c.json + "}";
+        storetest::WriteAll(dir / Settings::kFileName, {text.begin(), text.end()});
+        Settings s(dir / Settings::kFileName);
+        EXPECT_EQ(s.HasKey("N"), c.kept);
+        EXPECT_EQ(s.GetInt("N", 0), c.asInt);
+        EXPECT_EQ(s.GetFloat("N", 0), c.asFloat);
+        EXPECT_EQ(eng::Log::Count(eng::LogLevel::Warning), c.kept ? 0u : 1u);
+        if (!c.kept) {
+            EXPECT_TRUE(eng::Log::Contains(": N"));
+        }
+    }
+}
