@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopAdverts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PageParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -15,26 +16,8 @@ namespace eng {
 namespace {
 constexpr int kAboveEverything = 10000;
 
-RectTransform& Rect(GameObject& o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 at) {
-    auto* r = o.AddComponent<RectTransform>();
-    r->AnchorMin = anchorMin;
-    r->AnchorMax = anchorMax;
-    r->SizeDelta = size;
-    r->AnchoredPosition = at;
-    return *r;
-}
-
 Text& Label(GameObject& parent, const char* name, const std::string& value, float size, glm::vec2 at, Color colour) {
-    GameObject* o = GameObject::Create(name, &parent);
-    Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 160}, at);
-    auto* t = o->AddComponent<Text>();
-    t->Value = value;
-    t->FontSize = size;
-    t->HorizontalAlign = HAlign::Centre;
-    t->VerticalAlign = VAlign::Middle;
-    t->Colour = colour;
-    t->RaycastTarget = false;
-    return *t;
+    return CentredLabel(parent, name, value, size, at, {1000, 160}, colour);
 }
 }  // namespace
 
@@ -49,7 +32,7 @@ void AdvertPage::Show(AdKind kind, const std::string& placement, double seconds)
     Hide();
     GameObject* page = GameObject::Create("AdvertPage");
     DontDestroyOnLoad(*page);
-    Rect(*page, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    PlaceRect(*page, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     page->AddComponent<Canvas>()->SortOrder = kAboveEverything;
     auto* shade = page->AddComponent<UiImage>();
     shade->Colour = {0.08f, 0.08f, 0.12f, 0.94f};  // catches the pointer: nothing under it is pressed
@@ -59,7 +42,7 @@ void AdvertPage::Show(AdKind kind, const std::string& placement, double seconds)
     countdown_ = &Label(*page, "Countdown", "", 64, {0, 0}, Color::White());
 
     GameObject* close = GameObject::Create("Close", page);
-    Rect(*close, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 150}, {0, -260});
+    PlaceRect(*close, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 150}, {0, -260});
     close->AddComponent<UiImage>()->Colour = {0.85f, 0.3f, 0.25f, 1.0f};
     auto* button = close->AddComponent<Button>();
     Label(*close, "Caption", "Close", 60, {0, 0}, Color::White());

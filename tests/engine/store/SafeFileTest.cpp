@@ -2,10 +2,6 @@
 // and bad files are set aside under names that never clash.
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "engine/store/SafeFile.h"
 #include "tests/engine/store/StoreTestKit.h"
 
@@ -14,26 +10,6 @@ using eng::SafeFile;
 namespace {
 
 std::vector<uint8_t> B(std::string_view s) { return {s.begin(), s.end()}; }
-
-// Makes every write past `bytes` of one file fail (as on a full disk) while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -60,7 +36,7 @@ TEST(SafeFile, AWriteThatFailsHalfWayLeavesTheOldFile) {
     const auto file = dir / "save";
     ASSERT_TRUE(SafeFile::Write(file, B("old")));
     {
-        FileSizeLimit limit(100);
+        storetest::FullDisk limit(100);
         EXPECT_FALSE(SafeFile::Write(file, std::vector<uint8_t>(4096, 'n')));
     }
     EXPECT_EQ(SafeFile::Read(file, 1024).bytes, B("old"));

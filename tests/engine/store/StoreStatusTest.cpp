@@ -2,10 +2,8 @@
 // nothing can be written): said once, however many writes fail, until a write succeeds again.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/store/DataDir.h"
@@ -19,30 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Makes writes past `bytes` of one file fail, as on a full disk, while it lives.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { Lift(); }
-    void Lift() {
-        if (lifted_) return;
-        lifted_ = true;
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*handler_)(int) = nullptr;
-    bool lifted_ = false;
-};
-
 std::string Big() { return std::string(8192, 'x'); }
 
 size_t Errors() { return eng::Log::Count(eng::LogLevel::Error); }
@@ -53,7 +27,7 @@ TEST(StoreStatus, AFullDiskIsSaidOnceUntilAWriteSucceedsAgain) {
     storetest::TempDataDir dir;
     eng::Settings& settings = eng::Settings::Main();
     {
-        FullDisk full(1000);
+        storetest::FullDisk full(1000);
         for (int i = 0; i < 20; ++i) {
             EXPECT_FALSE(eng::SafeFile::Write(dir / "Common.gamedata_1", std::string_view(Big())));
             settings.SetString("Filler", Big() + std::to_string(i));
@@ -71,7 +45,7 @@ TEST(StoreStatus, AFullDiskIsSaidOnceUntilAWriteSucceedsAgain) {
     EXPECT_FALSE(StoreStatus::Failing());
     EXPECT_TRUE(eng::Log::Contains("works again"));
     {
-        FullDisk full(1000);
+        storetest::FullDisk full(1000);
         EXPECT_FALSE(eng::SafeFile::Write(dir / "Common.gamedata_1", std::string_view(Big())));
     }
     EXPECT_EQ(Errors(), 2u) << "a new spell is said again";

@@ -1,5 +1,5 @@
-// Test helpers for the store: a throw-away data folder, hand-made MS-NRBF bytes, and the real
-// .NET-written streams kept in the shared test data.
+// Test helpers for the store: a throw-away data folder, a full disk, hand-made MS-NRBF bytes, and the
+// real .NET-written streams kept in the shared test data.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -51,6 +54,32 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Makes writes past `bytes` of one file fail, as on a full disk, until lifted or gone.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { Lift(); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void Lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*handler_)(int) = nullptr;
+    bool lifted_ = false;
 };
 
 // Little-endian bytes built by hand, to make streams a normal writer never would.

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-
-#include <sys/resource.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,26 +56,6 @@ GameData WithCoins(int32_t coins) {
     d.GameCoins = coins;
     return d;
 }
-
-// Makes writes past `bytes` fail, as on a full disk, while it lives.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*handler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -299,7 +276,7 @@ TEST(SaveData, AFailedWriteKeepsTheSaveBefore) {
     storetest::TempDataDir dir;
     ASSERT_TRUE(SaveData::SaveGameData(WithCoins(111)));
     {
-        FullDisk full(1000);  // the save is near 3000 bytes: the write stops a third of the way in
+        storetest::FullDisk full(1000);  // the save is near 3000 bytes: the write stops a third of the way in
         EXPECT_FALSE(SaveData::SaveGameData(WithCoins(222)));
     }
     EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 1u);
