@@ -9,6 +9,13 @@ namespace {
 
 const bool kReset = Statics::OnReset([] { StoreStatus::Reset(); });
 
+// "data/" and "data" name one folder.
+std::filesystem::path Key(const std::filesystem::path& path) {
+    std::filesystem::path key = path.lexically_normal();
+    if (!key.has_filename() && key.has_parent_path()) key = key.parent_path();
+    return key;
+}
+
 }  // namespace
 
 StoreStatus::State& StoreStatus::S() {
@@ -30,7 +37,7 @@ void StoreStatus::Failed(const std::filesystem::path& path, const std::string& l
     }
     State& s = S();
     const bool first = s.failing.empty();
-    s.failing.insert(path.lexically_normal());
+    s.failing.insert(Key(path));
     if (!first) return;
     ++s.spell;
     s.problem = line;
@@ -40,7 +47,7 @@ void StoreStatus::Failed(const std::filesystem::path& path, const std::string& l
 void StoreStatus::Succeeded(const std::filesystem::path& path) {
     State& s = S();
     if (s.failing.empty() || !Covers(path)) return;
-    const std::filesystem::path file = path.lexically_normal();
+    const std::filesystem::path file = Key(path);
     s.failing.erase(file);
     s.failing.erase(file.parent_path());
     if (!s.failing.empty()) return;

@@ -86,3 +86,13 @@ TEST(StoreStatus, AFolderThatCannotBeMadeOrWrittenIsSaidOnceAtTheStart) {
     eng::DataDir::SetOverride(base.Path());
     EXPECT_FALSE(StoreStatus::Failing()) << "a new data folder starts afresh";
 }
+
+TEST(StoreStatus, AFolderNamedWithATrailingSlashIsClearedByAWriteInIt) {
+    storetest::TempDataDir base;
+    const fs::path folder = base / "data/";
+    eng::DataDir::SetOverride(folder);
+    StoreStatus::Failed(folder, "The data folder cannot be used (a test)");
+    ASSERT_TRUE(StoreStatus::Failing());
+    ASSERT_TRUE(eng::SafeFile::Write(eng::DataDir::Path() / "settings.json", std::string_view("{}")));
+    EXPECT_FALSE(StoreStatus::Failing());
+}
