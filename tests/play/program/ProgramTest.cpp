@@ -159,6 +159,9 @@ TEST_F(ShippedProgram, ADataFolderThatCannotBeMadeIsSaidOnceOnScreenAndTheGamePl
     ASSERT_FALSE(start.is_null()) << r.output;
     EXPECT_TRUE(Shows(start, "StoreNotice/Strip/Title")) << "the notice is on screen";
     EXPECT_TRUE(Shows(start, "StoreNotice/Strip/OK"));
+    const nlohmann::json closed = Dump(folder / "unwritable_notice_closed.json");
+    ASSERT_FALSE(closed.is_null()) << r.output;
+    EXPECT_FALSE(Shows(closed, "StoreNotice/Strip/Title")) << "OK closes it for the rest of the spell";
     // Not a silent loop: each level leads on, with the name kept, although nothing reaches the disk.
     const struct {
         const char* dump;
