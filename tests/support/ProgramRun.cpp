@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include "engine/store/DataDir.h"
 #include "game/core/SaveData.h"
 
@@ -32,9 +34,14 @@ std::string ProgramRun::ReadFile(const fs::path& path) {
 
 int ProgramRun::Play(const std::string& script) const {
     const std::string path = std::string(DESKDAY_SOURCE_DIR) + "/tests/play/scripts/" + script;
-    const std::string command = "cd '" + folder_.string() + "' && SDL_AUDIODRIVER=dummy '" + Program().string() +
-                                "' --headless --data-dir data --play '" + path + "' > run.log 2>&1";
-    return std::system(command.c_str());
+    return Run("--headless --data-dir data --play '" + path + "'");
+}
+
+int ProgramRun::Run(const std::string& arguments, const std::string& environment, const std::string& prefix) const {
+    const std::string command = "cd '" + folder_.string() + "' && SDL_AUDIODRIVER=dummy " + environment + " " + prefix +
+                                " '" + Program().string() + "' " + arguments + " > run.log 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 nlohmann::json ProgramRun::Dump(const std::string& file) const {

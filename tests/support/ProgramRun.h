@@ -1,6 +1,7 @@
-// Runs the shipped program headless on a play script, as CI and a person checking the game from
-// outside do: a fresh folder in the build tree with its own data folder (optionally holding a
-// prepared save), the script's screenshots and dumps written there, the output in run.log.
+// Runs the shipped program headless on a play script, or with any arguments, as CI and a person
+// checking the game from outside do: a fresh folder in the build tree with its own data folder
+// (optionally holding a prepared save), the script's screenshots and dumps written there, the output
+// in run.log.
 // Limits: the program must be built (tests skip otherwise); one run per folder name at a time.
 #pragma once
 
@@ -23,6 +24,10 @@ public:
 
     // Plays tests/play/scripts/<script>; the program's exit code.
     int Play(const std::string& script) const;
+    // Runs the program in the folder with `arguments` (quoted as a shell needs), `environment`
+    // assignments before it and `prefix` (a wrapper such as xvfb-run) in front of it; the program's
+    // exit code, or -1 when it did not exit by itself.
+    int Run(const std::string& arguments, const std::string& environment = {}, const std::string& prefix = {}) const;
     const std::filesystem::path& Folder() const { return folder_; }
     std::string Log() const { return ReadFile(folder_ / "run.log"); }
     // A dump the script wrote; a discarded value when it is missing or not JSON.
