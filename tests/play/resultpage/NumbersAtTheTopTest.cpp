@@ -80,9 +80,10 @@ TEST(NumbersAtTheTop, AReplayStepsBackInsideTheRange) {
         int32_t GameData::*read;
         int32_t after;
     } cases[] = {
-        // The meter is full at most: the claim clamps it to 100, the replay takes this level's 10.
+        // A meter at or past full reads 0 when the HUD shows at the level start; the level adds its 10
+        // and the replay takes them back.
         {"SavagePAFillValue at the top", [](GameData& d) { d.SavagePAFillValue = kTop; }, true,
-         &GameData::SavagePAFillValue, 90},
+         &GameData::SavagePAFillValue, 0},
         {"TotalLevelsPlayed at the bottom",
          [](GameData& d) { d.TotalLevelsPlayed = std::numeric_limits<int32_t>::min(); }, false,
          &GameData::TotalLevelsPlayed, std::numeric_limits<int32_t>::min()},
