@@ -7,10 +7,9 @@
 
 #include <unistd.h>
 
+#include "engine/core/GameName.h"
 #include "engine/core/Log.h"
 #include "engine/store/StoreStatus.h"
-
-#include "engine/core/GameName.h"
 
 namespace eng {
 namespace {

@@ -57,7 +57,6 @@ int RunScript(PlayHarness& game, const std::string& name) {
     game.LoadGame();
 
     eng::DriverHooks hooks;
-    hooks.frameTime = game.FrameTime();
     hooks.frame = [&] {
         game.Step();
         page.Update();
