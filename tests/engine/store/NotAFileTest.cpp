@@ -82,15 +82,23 @@ TEST(NotAFile, IsReadWithoutBlockingRefusedWithOneLineAndNeverReplaced) {
 }
 
 TEST(NotAFile, ADumpOrScreenshotTargetOutsideTheDataFolderIsRefusedEveryTime) {
-    storetest::TempDataDir data;
-    storetest::TempDataDir other;  // the data folder is now this one; `data` is elsewhere
-    const fs::path pipe = data / "state.json";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    EXPECT_FALSE(SafeFile::Write(pipe, std::string_view("{}")));
-    EXPECT_FALSE(SafeFile::WriteOutput(pipe, B("png")));
-    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 2u);
-    EXPECT_FALSE(eng::StoreStatus::Failing()) << "not the game's own files";
-    EXPECT_EQ(KindAt(pipe), static_cast<mode_t>(S_IFIFO));
+    // A dump to a device node (such as /dev/full) must leave the node, not put a file in its place.
+    for (const Thing& t : kThings) {
+        SCOPED_TRACE(t.what);
+        storetest::TempDataDir data;
+        storetest::TempDataDir other;  // the data folder is now this one; `data` is elsewhere
+        const fs::path outside = data / "elsewhere";
+        storetest::WriteAll(outside, B("someone else's file"));
+        const fs::path target = data / "state.json";
+        if (!t.make(target, outside)) continue;
+        const mode_t kind = KindAt(target);
+        EXPECT_FALSE(SafeFile::Write(target, std::string_view("{}")));
+        EXPECT_FALSE(SafeFile::WriteOutput(target, B("png")));
+        EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 2u);
+        EXPECT_FALSE(eng::StoreStatus::Failing()) << "not the game's own files";
+        EXPECT_EQ(KindAt(target), kind);
+        EXPECT_EQ(storetest::ReadAll(outside), B("someone else's file"));
+    }
 }
 
 TEST(NotAFile, WhatStandsAtTheTemporaryNameIsMovedAside) {
