@@ -8,7 +8,7 @@
 
 namespace eng {
 
-struct ClassInfo;
+class ClassInfo;
 
 struct FieldRange {
     const char* className;
