@@ -52,6 +52,17 @@ const Thing kThings[] = {
      [](const fs::path& at, const fs::path&) { return ::mknod(at.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; }},
 };
 
+const std::vector<uint8_t> kSomeoneElses = B("someone else's file");
+
+// Makes the thing at `at`, beside a regular file `outside` a link may point at: what stands at `at`
+// then, or 0 when it cannot be made here.
+mode_t Place(const Thing& t, const fs::path& at, const fs::path& outside) {
+    storetest::WriteAll(outside, kSomeoneElses);
+    if (t.make(at, outside)) return KindAt(at);
+    std::cout << "  (" << t.what << " cannot be made here: skipped)\n";
+    return 0;
+}
+
 }  // namespace
 
 TEST(NotAFile, IsReadWithoutBlockingRefusedWithOneLineAndNeverReplaced) {
@@ -59,13 +70,9 @@ TEST(NotAFile, IsReadWithoutBlockingRefusedWithOneLineAndNeverReplaced) {
         SCOPED_TRACE(t.what);
         storetest::TempDataDir dir;
         const fs::path outside = dir / "elsewhere";
-        storetest::WriteAll(outside, B("someone else's file"));
         const fs::path file = dir / "Common.gamedata_1";
-        if (!t.make(file, outside)) {
-            std::cout << "  (" << t.what << " cannot be made here: skipped)\n";
-            continue;
-        }
-        const mode_t kind = KindAt(file);
+        const mode_t kind = Place(t, file, outside);
+        if (kind == 0) continue;
 
         const eng::FileBytes read = SafeFile::Read(file, 1024);
         EXPECT_EQ(read.status, ReadStatus::NotAFile);
@@ -75,7 +82,7 @@ TEST(NotAFile, IsReadWithoutBlockingRefusedWithOneLineAndNeverReplaced) {
         EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 1u) << "said once for the three writes";
         EXPECT_TRUE(eng::Log::Contains("not a regular file, and is left as it is"));
         EXPECT_EQ(KindAt(file), kind) << "what stood there still does";
-        EXPECT_EQ(storetest::ReadAll(outside), B("someone else's file"));
+        EXPECT_EQ(storetest::ReadAll(outside), kSomeoneElses);
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "Common.gamedata_1.tmp")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "Common.gamedata_1.bak")));
     }
@@ -88,16 +95,15 @@ TEST(NotAFile, ADumpOrScreenshotTargetOutsideTheDataFolderIsRefusedEveryTime) {
         storetest::TempDataDir data;
         storetest::TempDataDir other;  // the data folder is now this one; `data` is elsewhere
         const fs::path outside = data / "elsewhere";
-        storetest::WriteAll(outside, B("someone else's file"));
         const fs::path target = data / "state.json";
-        if (!t.make(target, outside)) continue;
-        const mode_t kind = KindAt(target);
+        const mode_t kind = Place(t, target, outside);
+        if (kind == 0) continue;
         EXPECT_FALSE(SafeFile::Write(target, std::string_view("{}")));
         EXPECT_FALSE(SafeFile::WriteOutput(target, B("png")));
         EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 2u);
         EXPECT_FALSE(eng::StoreStatus::Failing()) << "not the game's own files";
         EXPECT_EQ(KindAt(target), kind);
-        EXPECT_EQ(storetest::ReadAll(outside), B("someone else's file"));
+        EXPECT_EQ(storetest::ReadAll(outside), kSomeoneElses);
     }
 }
 
@@ -120,14 +126,14 @@ TEST(NotAFile, WhatStandsAtTheTemporaryNameIsMovedAside) {
         SCOPED_TRACE(c.what);
         storetest::TempDataDir dir;
         const fs::path outside = dir / "elsewhere";
-        storetest::WriteAll(outside, B("someone else's file"));
+        storetest::WriteAll(outside, kSomeoneElses);
         const fs::path file = dir / "settings.json";
         ASSERT_TRUE(c.make(dir / "settings.json.tmp", outside));
         const mode_t kind = KindAt(dir / "settings.json.tmp");
 
         ASSERT_TRUE(SafeFile::Write(file, B("{}")));
         EXPECT_EQ(storetest::ReadAll(file), B("{}"));
-        EXPECT_EQ(storetest::ReadAll(outside), B("someone else's file"));
+        EXPECT_EQ(storetest::ReadAll(outside), kSomeoneElses);
         EXPECT_EQ(KindAt(dir / "settings.json.tmp.stray-1"), kind);
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "settings.json.tmp")));
         EXPECT_EQ(eng::Log::Count(eng::LogLevel::Warning), 1u);
