@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Saturate.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/GameManager.h"
@@ -72,7 +73,8 @@ void DebugMenu::OnSetLevel() {
 }
 
 void DebugMenu::OnCoinAddBtnClicked() {
-    if (GameManager::Instance) GameManager::Instance->GameCoins += kCoinsAdded;
+    if (GameManager::Instance)
+        GameManager::Instance->GameCoins = eng::SaturatedAdd(GameManager::Instance->GameCoins, kCoinsAdded);
     RefreshText();
 }
 

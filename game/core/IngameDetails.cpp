@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
@@ -120,7 +121,7 @@ void IngameDetails::Claim(int32_t& meter, bool* accessory) {
         *accessory = true;
         if (gm.PlayerHoldings) gm.PlayerHoldings->ShowSelectedHairAndOrnament();
     } else {
-        gm.GameCoins += kCashClaim;
+        gm.GameCoins = eng::SaturatedAdd(gm.GameCoins, kCashClaim);
         UpdateIngameText();
     }
     UpdateBar();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Saturate.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/IngameDetails.h"
@@ -92,7 +93,7 @@ void RewardsController::Pay(int amount) {
         CoinEff->SetEnabled(true);
     }
     const int before = gm.GameCoins;
-    gm.GameCoins += amount;
+    gm.GameCoins = eng::SaturatedAdd(gm.GameCoins, amount);
     eng::Tween::Value(*this, static_cast<float>(before), static_cast<float>(gm.GameCoins), 2.0f)
         .SetDelay(1.5f)
         .SetEase(eng::Ease::OutExpo)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Saturate.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/UiRefs.h"
@@ -43,7 +44,7 @@ int32_t* StoryRewardFlight::ClaimableEntry(int entry) const {
 eng::TweenHandle StoryRewardFlight::Pay(int cash) {
     GameManager& gm = *GameManager::Instance;
     const int before = gm.GameCoins;
-    gm.GameCoins += cash;
+    gm.GameCoins = eng::SaturatedAdd(gm.GameCoins, cash);
     eng::TweenHandle countUp =
         eng::Tween::Value(*this, static_cast<float>(before), static_cast<float>(gm.GameCoins), 1.0f)
             .SetDelay(0.5f)
