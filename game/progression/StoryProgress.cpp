@@ -1,6 +1,7 @@
 #include "game/progression/StoryProgress.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "game/core/GameManager.h"
 
 namespace storyprogress {
@@ -16,7 +17,8 @@ float Fill(const GameManager& gm, int chapter) {
     return static_cast<float>(gm.StoryFillBarStatus[i]) / static_cast<float>(gm.LevelsCountInEachStory[i]);
 }
 
-int Percent(const GameManager& gm, int chapter) { return static_cast<int>(Fill(gm, chapter) * 100.0f); }
+// A saved bar far past its count still reads a whole number, held at the int range's end.
+int Percent(const GameManager& gm, int chapter) { return eng::WholePart(Fill(gm, chapter) * 100.0f); }
 
 std::string PercentText(int percent) { return eng::Str(percent, "%"); }
 
