@@ -48,6 +48,12 @@ nlohmann::json ProgramRun::Dump(const std::string& file) const {
     return nlohmann::json::parse(ReadFile(folder_ / file), nullptr, false);
 }
 
+bool ProgramRun::LevelStarted(const nlohmann::json& dump, int levelNo) const {
+    const nlohmann::json& made = dump.at("game").at("level");
+    if (made.is_number() && made.get<int>() == levelNo) return true;
+    return Log().find("\"GameLevels/" + std::to_string(levelNo) + "\"") != std::string::npos;
+}
+
 std::optional<GameData> ProgramRun::Saved() const {
     eng::DataDir::SetOverride(folder_ / "data");
     std::optional<GameData> saved = SaveData::LoadData();

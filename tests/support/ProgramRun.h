@@ -32,6 +32,9 @@ public:
     std::string Log() const { return ReadFile(folder_ / "run.log"); }
     // A dump the script wrote; a discarded value when it is missing or not JSON.
     nlohmann::json Dump(const std::string& file) const;
+    // Whether the level numbered `levelNo` started in the scene `dump` shows: it is the level made
+    // there or, while that level's asset is still missing, the run's log names it.
+    bool LevelStarted(const nlohmann::json& dump, int levelNo) const;
     // The save the run left, read as the game reads it.
     std::optional<GameData> Saved() const;
 

@@ -3,6 +3,7 @@
 // page and on to the next level's start. The screenshots stay in the folders for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -42,11 +43,7 @@ TEST_P(InterviewScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLeve
     ASSERT_FALSE(dump.is_discarded()) << "no state dump";
     const nlohmann::json& made = dump.at("game").at("level");
     const int level = made.is_number() ? made.get<int>() : -1;
-    bool expected = false;
-    for (const int n : s.next) {
-        expected =
-            expected || level == n || run.Log().find("\"GameLevels/" + std::to_string(n) + "\"") != std::string::npos;
-    }
+    const bool expected = std::any_of(s.next.begin(), s.next.end(), [&](int n) { return run.LevelStarted(dump, n); });
     EXPECT_TRUE(expected) << "level " << level << "\n" << run.Log();
 }
 

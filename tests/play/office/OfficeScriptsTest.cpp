@@ -58,9 +58,7 @@ TEST_P(OfficeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) 
     const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
     const nlohmann::json state = run.Dump(dump);
     ASSERT_FALSE(state.is_discarded()) << "no state dump";
-    const bool made = state.at("game").at("level") == s.nextLevelNo;
-    const bool missing = run.Log().find("\"GameLevels/" + std::to_string(s.nextLevelNo) + "\"") != std::string::npos;
-    EXPECT_TRUE(made || missing) << run.Log();
+    EXPECT_TRUE(run.LevelStarted(state, s.nextLevelNo)) << run.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, OfficeScripts, testing::ValuesIn(kScripts), [](const auto& info) {

@@ -38,9 +38,7 @@ TEST_P(QuizScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
 
     const nlohmann::json dump = run.Dump(std::string(s.name) + "_next_level.json");
     ASSERT_FALSE(dump.is_discarded()) << "no state dump";
-    const nlohmann::json& made = dump.at("game").at("level");
-    const bool missing = run.Log().find("\"GameLevels/" + std::to_string(s.next) + "\"") != std::string::npos;
-    EXPECT_TRUE((made.is_number() && made.get<int>() == s.next) || missing) << run.Log();
+    EXPECT_TRUE(run.LevelStarted(dump, s.next)) << run.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(
