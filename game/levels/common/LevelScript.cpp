@@ -9,6 +9,7 @@
 #include "engine/core/Resource.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
 #include "game/core/SoundManager.h"
 #include "game/levels/common/RequiredFields.h"
@@ -35,6 +36,13 @@ void LevelScript::Show(const AnimatorRef& animator) {
 
 void LevelScript::ShowAll(const ObjectList& objects) {
     for (const ObjectRef& object : objects) Show(object);
+}
+
+void LevelScript::ShowBossDeskProps() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->PlayerHoldings) return;
+    Show(gm->PlayerHoldings->BossCup);
+    Show(gm->PlayerHoldings->BossPaper);
 }
 
 void LevelScript::HideAll(const ObjectList& objects) {

@@ -47,6 +47,8 @@ public:
     static void Show(const AnimatorRef& animator);
     static void ShowAll(const ObjectList& objects);
     static void HideAll(const ObjectList& objects);
+    // The boss's cup and paper on the desk, for the levels played at the boss's desk.
+    static void ShowBossDeskProps();
     // Panel `index` of `OptionsArray`; a panel the list does not have is logged.
     void ShowPanel(int index);
 

@@ -4,7 +4,6 @@
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerCharacter.h"
-#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/changeAlpha.h"
 
@@ -19,11 +18,7 @@ void PlayCardGamesController::Awake() { Instance = this; }
 void PlayCardGamesController::Start() {
     LevelScript::Start();
     LoadControllers("Controllers/Zoda_Boss_1", "Controllers/Boss_AnimController");
-    GameManager* gm = GameManager::Instance.Get();
-    if (gm && gm->PlayerHoldings) {
-        Show(gm->PlayerHoldings->BossCup);
-        Show(gm->PlayerHoldings->BossPaper);
-    }
+    ShowBossDeskProps();
     ShowTapToStart();
 }
 

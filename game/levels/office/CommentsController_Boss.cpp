@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/PhoneCallOpening.h"
-#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/TapToStartOpening.h"
 
 eng::Ref<CommentsController_Boss> CommentsController_Boss::Instance;
@@ -22,10 +21,7 @@ void CommentsController_Boss::Start() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     gm->StoryLevelPlayingIndex = 4;  // not saved here: the next save of the record carries it
-    if (gm->PlayerHoldings) {
-        Show(gm->PlayerHoldings->BossCup);
-        Show(gm->PlayerHoldings->BossPaper);
-    }
+    ShowBossDeskProps();
     ShowTapToStart();
 }
 

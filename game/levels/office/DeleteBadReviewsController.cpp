@@ -35,10 +35,7 @@ void DeleteBadReviewsController::Start() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     if (IamBoss) {
-        if (gm->PlayerHoldings) {
-            Show(gm->PlayerHoldings->BossCup);
-            Show(gm->PlayerHoldings->BossPaper);
-        }
+        ShowBossDeskProps();
         gm->ShowHidePlayerBossCam(true, false, true);
         LoadControllers("Controllers/Zoda_Boss_CleanHome", "");
         SetPosRotation(gm->PlayerParentReff, 1);

@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/PlayerCharacter.h"
-#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/changeAlpha.h"
 
@@ -20,11 +19,7 @@ void PromoteEnployeeController::Awake() { Instance = this; }
 void PromoteEnployeeController::Start() {
     EmployeePairLevel::Start();
     LoadControllers("Controllers/Zoda_Boss_1", "Controllers/Boss_AnimController");
-    GameManager* gm = GameManager::Instance.Get();
-    if (gm && gm->PlayerHoldings) {
-        Show(gm->PlayerHoldings->BossCup);
-        Show(gm->PlayerHoldings->BossPaper);
-    }
+    ShowBossDeskProps();
     ShowTapToStart();
 }
 
