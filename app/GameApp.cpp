@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -173,16 +174,20 @@ int GameApp::Run() {
     Boot();
     int code = 0;
     if (!options_.playScript.empty()) {
-        std::string error;
-        auto script = eng::PlayScript::Load(options_.playScript, error);
-        if (!script) {
-            std::fprintf(stderr, "deskday: %s\n", error.c_str());
-            return 2;
-        }
         eng::DriverHooks hooks;
         hooks.frame = [this] { Frame(); };
         hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
-        code = eng::ScriptDriver(std::move(*script), hooks).Run();
+        if (options_.playScript == "-") {
+            code = eng::ScriptDriver({}, hooks).RunLines(std::cin, "standard input");
+        } else {
+            std::string error;
+            auto script = eng::PlayScript::Load(options_.playScript, error);
+            if (!script) {
+                std::fprintf(stderr, "deskday: %s\n", error.c_str());
+                return 2;
+            }
+            code = eng::ScriptDriver(std::move(*script), hooks).Run();
+        }
     } else {
         int frames = options_.headless && options_.frames < 0 ? 600 : options_.frames;
         options_.frames = frames;

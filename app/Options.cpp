@@ -25,8 +25,8 @@ std::string UsageText() {
            "  --frames N     stop after N frames\n"
            "  --fixed-dt S   frame time in seconds for every frame (default 1/60)\n"
            "  --data-dir DIR where the save and settings live (default: the user's data folder)\n"
-           "  --play FILE    run a script of input commands\n"
-           "  --dump FILE    write the game state as JSON when the run ends\n";
+           "  --play FILE    run a script of input commands (-: read them from standard input as they come)\n"
+           "  --dump FILE    write the game state as JSON when the run ends (-: to standard output, one line)\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -52,80 +52,86 @@ const char* PlayCommandName(PlayCommandKind kind) {
     return "?";
 }
 
+bool PlayScript::ParseLine(const std::string& raw, int lineNo, const std::string& fileName,
+                           std::optional<PlayCommand>& out, std::string& error) {
+    out.reset();
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    auto fail = [&](const std::string& what) {
+        error = Str(Escaped(fileName), ":", lineNo, ": ", what, " (in \"", Escaped(line), "\")");
+        return false;
+    };
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) return true;  // only blanks of other kinds (\v, \f): an empty line too
+    const std::string& verb = w[0];
+    PlayCommand c{PlayCommandKind::Quit, lineNo};
+    auto need = [&](size_t count) { return w.size() == count; };
+    if (verb == "wait") {
+        if (!need(2) || !Number(w[1], c.a, 0, kMaxSeconds))
+            return fail(Str("wait takes seconds from 0 to ", kMaxSeconds));
+        c.kind = PlayCommandKind::Wait;
+    } else if (verb == "frames") {
+        if (!need(2) || !Whole(w[1], c.a, 1, kMaxFrames))
+            return fail(Str("frames takes a count of at least 1, a whole number up to ", kMaxFrames));
+        c.kind = PlayCommandKind::Frames;
+    } else if (verb == "tap" || verb == "press") {
+        if (!need(2)) return fail(verb + " takes one object path");
+        c.kind = verb == "tap" ? PlayCommandKind::Tap : PlayCommandKind::Press;
+        c.path = w[1];
+    } else if (verb == "tapxy") {
+        if (!need(3) || !Number(w[1], c.a, -kMaxPixels, kMaxPixels) || !Number(w[2], c.b, -kMaxPixels, kMaxPixels))
+            return fail(Str("tapxy takes x and y in pixels, from ", -kMaxPixels, " to ", kMaxPixels));
+        c.kind = PlayCommandKind::TapXY;
+    } else if (verb == "release") {
+        if (!need(1)) return fail("release takes nothing");
+        c.kind = PlayCommandKind::Release;
+    } else if (verb == "drag") {
+        if (!need(5) || !Number(w[2], c.a, -kMaxPixels, kMaxPixels) || !Number(w[3], c.b, -kMaxPixels, kMaxPixels) ||
+            !Number(w[4], c.c, 0, kMaxSeconds)) {
+            return fail(Str("drag takes a path, dx, dy and seconds (pixels up to ", kMaxPixels, ", seconds up to ",
+                            kMaxSeconds, ")"));
+        }
+        c.kind = PlayCommandKind::Drag;
+        c.path = w[1];
+    } else if (verb == "type") {
+        std::string rest = Trim(line.substr(4));
+        if (rest.empty()) return fail("type takes the text to type");
+        c.kind = PlayCommandKind::Type;
+        c.path = rest;
+    } else if (verb == "key") {
+        if (!need(2)) return fail("key takes a key name");
+        c.kind = PlayCommandKind::Key;
+        c.path = w[1];
+    } else if (verb == "until") {
+        if (!need(4) || (w[2] != "active" && w[2] != "inactive") || !Number(w[3], c.a, 0, kMaxSeconds) || c.a <= 0) {
+            return fail(
+                Str("until takes a path, active or inactive, and a timeout in seconds (up to ", kMaxSeconds, ")"));
+        }
+        c.kind = PlayCommandKind::Until;
+        c.path = w[1];
+        c.active = w[2] == "active";
+    } else if (verb == "screenshot" || verb == "dump") {
+        if (!need(2)) return fail(verb + " takes a file name");
+        c.kind = verb == "screenshot" ? PlayCommandKind::Screenshot : PlayCommandKind::Dump;
+        c.path = w[1];
+    } else if (verb == "quit") {
+        if (!need(1)) return fail("quit takes nothing");
+        c.kind = PlayCommandKind::Quit;
+    } else {
+        return fail("unknown command \"" + Escaped(verb) + "\"");
+    }
+    out = c;
+    return true;
+}
+
 std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     PlayScript script;
     std::istringstream in(text);
     std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
-        auto fail = [&](const std::string& what) {
-            error = Str(Escaped(fileName), ":", lineNo, ": ", what, " (in \"", Escaped(line), "\")");
-            return std::nullopt;
-        };
-        std::vector<std::string> w = Words(line);
-        if (w.empty()) continue;  // only blanks of other kinds (\v, \f): an empty line too
-        const std::string& verb = w[0];
-        PlayCommand c{PlayCommandKind::Quit, lineNo};
-        auto need = [&](size_t count) { return w.size() == count; };
-        if (verb == "wait") {
-            if (!need(2) || !Number(w[1], c.a, 0, kMaxSeconds))
-                return fail(Str("wait takes seconds from 0 to ", kMaxSeconds));
-            c.kind = PlayCommandKind::Wait;
-        } else if (verb == "frames") {
-            if (!need(2) || !Whole(w[1], c.a, 1, kMaxFrames))
-                return fail(Str("frames takes a count of at least 1, a whole number up to ", kMaxFrames));
-            c.kind = PlayCommandKind::Frames;
-        } else if (verb == "tap" || verb == "press") {
-            if (!need(2)) return fail(verb + " takes one object path");
-            c.kind = verb == "tap" ? PlayCommandKind::Tap : PlayCommandKind::Press;
-            c.path = w[1];
-        } else if (verb == "tapxy") {
-            if (!need(3) || !Number(w[1], c.a, -kMaxPixels, kMaxPixels) || !Number(w[2], c.b, -kMaxPixels, kMaxPixels))
-                return fail(Str("tapxy takes x and y in pixels, from ", -kMaxPixels, " to ", kMaxPixels));
-            c.kind = PlayCommandKind::TapXY;
-        } else if (verb == "release") {
-            if (!need(1)) return fail("release takes nothing");
-            c.kind = PlayCommandKind::Release;
-        } else if (verb == "drag") {
-            if (!need(5) || !Number(w[2], c.a, -kMaxPixels, kMaxPixels) ||
-                !Number(w[3], c.b, -kMaxPixels, kMaxPixels) || !Number(w[4], c.c, 0, kMaxSeconds)) {
-                return fail(Str("drag takes a path, dx, dy and seconds (pixels up to ", kMaxPixels, ", seconds up to ",
-                                kMaxSeconds, ")"));
-            }
-            c.kind = PlayCommandKind::Drag;
-            c.path = w[1];
-        } else if (verb == "type") {
-            std::string rest = Trim(line.substr(4));
-            if (rest.empty()) return fail("type takes the text to type");
-            c.kind = PlayCommandKind::Type;
-            c.path = rest;
-        } else if (verb == "key") {
-            if (!need(2)) return fail("key takes a key name");
-            c.kind = PlayCommandKind::Key;
-            c.path = w[1];
-        } else if (verb == "until") {
-            if (!need(4) || (w[2] != "active" && w[2] != "inactive") || !Number(w[3], c.a, 0, kMaxSeconds) ||
-                c.a <= 0) {
-                return fail(
-                    Str("until takes a path, active or inactive, and a timeout in seconds (up to ", kMaxSeconds, ")"));
-            }
-            c.kind = PlayCommandKind::Until;
-            c.path = w[1];
-            c.active = w[2] == "active";
-        } else if (verb == "screenshot" || verb == "dump") {
-            if (!need(2)) return fail(verb + " takes a file name");
-            c.kind = verb == "screenshot" ? PlayCommandKind::Screenshot : PlayCommandKind::Dump;
-            c.path = w[1];
-        } else if (verb == "quit") {
-            if (!need(1)) return fail("quit takes nothing");
-            c.kind = PlayCommandKind::Quit;
-        } else {
-            return fail("unknown command \"" + Escaped(verb) + "\"");
-        }
-        script.commands.push_back(c);
+    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
+        std::optional<PlayCommand> c;
+        if (!ParseLine(raw, lineNo, fileName, c, error)) return std::nullopt;
+        if (c) script.commands.push_back(*c);
     }
     return script;
 }

@@ -1,6 +1,7 @@
 #include "engine/driver/ScriptDriver.h"
 
 #include <cmath>
+#include <istream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -135,6 +136,20 @@ int ScriptDriver::Run() {
     for (const PlayCommand& c : script_.commands) {
         if (!Execute(c)) return 2;
         if (quit_) break;
+    }
+    return 0;
+}
+
+int ScriptDriver::RunLines(std::istream& in, const std::string& name) {
+    std::string raw;
+    for (int lineNo = 1; !quit_ && std::getline(in, raw); ++lineNo) {
+        std::optional<PlayCommand> c;
+        std::string error;
+        if (!PlayScript::ParseLine(raw, lineNo, name, c, error)) {
+            Log::Error(error);
+            return 2;
+        }
+        if (c && !Execute(*c)) return 2;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     ScriptDriver(PlayScript script, DriverHooks hooks);
     // 0 when the script ran to its end or quit; 2 when a command failed.
     int Run();
+    // Reads commands from `in` as they arrive, each run before the next line is read, so a tool
+    // outside can decide each step from a `dump -` of the one before. 0 at the stream's end or a
+    // quit; 2 at a bad line or a failed command, as a script file.
+    int RunLines(std::istream& in, const std::string& name);
 
     // Where a tap on the object lands: the centre of an interface element, or the screen point of
     // a 3D object through the main camera. Nothing when it cannot be seen.

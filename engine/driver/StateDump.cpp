@@ -1,5 +1,6 @@
 #include "engine/driver/StateDump.h"
 
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,13 @@ nlohmann::json StateDump::Build() {
 }
 
 bool StateDump::WriteTo(const std::string& file) {
+    if (file == "-") {
+        // One line, flushed, so a tool reading the program's output line by line gets it whole now.
+        const std::string line = Build().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fflush(stdout) == 0) return true;
+        Log::Error("state dump: could not write to standard output");
+        return false;
+    }
     std::string text = Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     return SafeFile::Write(file, text + "\n");
 }

@@ -17,7 +17,8 @@ public:
     static void AddSection(const std::string& name, Section section);
     static void RemoveSection(const std::string& name);
     static nlohmann::json Build();
-    // Written with a safe write (temporary file, then renamed). False on failure, logged.
+    // Written with a safe write (temporary file, then renamed); "-" writes it to standard output as
+    // one line. False on failure, logged.
     static bool WriteTo(const std::string& file);
 };
 

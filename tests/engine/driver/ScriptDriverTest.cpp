@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <istream>
+#include <streambuf>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -124,5 +126,53 @@ TEST(ScriptDriverWait, UntilTimesOutAfterItsSecondsOfRealFrameTime) {
         EXPECT_EQ(run.Play("until Nowhere/Thing active 1.5\n"), 2);
         EXPECT_NEAR(Time::RealTime() - before, 1.5, frame);
         EXPECT_TRUE(Log::Contains("did not become active within 1.5 s"));
+    }
+}
+
+TEST(ScriptDriverLines, EachLineRunsBeforeTheNextIsReadAndABadLineOrQuitEndsTheRun) {
+    // A stream that counts the frames run before each line is handed out.
+    struct CountingLines : std::streambuf {
+        std::vector<std::string> lines;
+        const int* frames;
+        std::vector<int> framesAtRead;
+        std::string current;
+        size_t next = 0;
+        int_type underflow() override {
+            if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+            if (next == lines.size()) return traits_type::eof();
+            framesAtRead.push_back(*frames);
+            current = lines[next++] + "\n";
+            setg(current.data(), current.data(), current.data() + current.size());
+            return traits_type::to_int_type(*gptr());
+        }
+    };
+    const struct {
+        std::vector<std::string> lines;
+        int code;
+        std::vector<int> framesAtRead;
+        const char* logged;
+    } cases[] = {
+        {{"frames 3", "# a comment", "", "frames 2"}, 0, {0, 3, 3, 3}, nullptr},
+        {{"frames 3", "jump now", "frames 2"}, 2, {0, 3}, "standard input:2: unknown command \"jump\""},
+        {{"frames 1", "quit", "frames 5"}, 0, {0, 1}, nullptr},
+        {{"tap Nowhere/Thing", "frames 5"}, 2, {0}, "no active object's path ends with \"Nowhere/Thing\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[1]);
+        Log::SetEcho(false);
+        Log::Clear();
+        Engine engine;
+        int frames = 0;
+        CountingLines source;
+        source.lines = c.lines;
+        source.frames = &frames;
+        std::istream in(&source);
+        DriverHooks hooks;
+        hooks.frame = [&] { engine.Frame(1.0 / 60), ++frames; };
+        EXPECT_EQ(ScriptDriver({}, hooks).RunLines(in, "standard input"), c.code);
+        EXPECT_EQ(source.framesAtRead, c.framesAtRead);
+        if (c.logged) {
+            EXPECT_TRUE(Log::Contains(c.logged)) << c.logged;
+        }
     }
 }
