@@ -1,11 +1,11 @@
 #include "tests/support/PipedProgram.h"
 
-#include <chrono>
-#include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "tests/support/ProgramRun.h"
 
@@ -22,7 +22,8 @@ PipedProgram::PipedProgram(const std::filesystem::path& folder, const std::strin
         return;
     }
     const std::string program = ProgramRun::Program().string();
-    const std::string command = "exec '" + program + "' --headless --data-dir data --play - " + arguments + " 2> run.log";
+    const std::string command =
+        "exec '" + program + "' --headless --data-dir data --play - " + arguments + " 2> run.log";
     pid_ = fork();
     if (pid_ == 0) {
         dup2(in[0], STDIN_FILENO);

@@ -4,10 +4,10 @@
 // seconds of wall time, so a stuck program fails the test instead of hanging it.
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 #include <nlohmann/json.hpp>
 
