@@ -119,8 +119,7 @@ int main(int argc, char** argv) {
             std::printf("position %d (level %d): no shot, see %s\n", e.position, e.level,
                         (runs[static_cast<size_t>(i)].Folder() / "run.log").c_str());
         }
-        for (int y = 0; y < tileH; ++y)
-            std::copy_n(tile.At(0, y), tileW * 4, sheet.At(left, top + y));
+        for (int y = 0; y < tileH; ++y) std::copy_n(tile.At(0, y), tileW * 4, sheet.At(left, top + y));
     }
     if (!eng::WritePng(sheet, out / "contact-sheet.png")) return 1;
     std::printf("contact_sheet: %d levels, %d without a shot, %s\n", count, missing,
