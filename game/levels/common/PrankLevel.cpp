@@ -118,7 +118,7 @@ eng::Task PrankLevel::HidePrompts(bool panelsToo) {
     Hide(Message_1);
     Hide(Message_2);
     HideAll(ExitAlsoHides);
-    if (SpeedControl && GameManager::Instance) GameManager::Instance->ShowFastForwardBtn();
+    if (SpeedControl && ExitFastForward && GameManager::Instance) GameManager::Instance->ShowFastForwardBtn();
 }
 
 void PrankLevel::Win(int32_t* LevelProgressIndex) {

@@ -82,6 +82,8 @@ protected:
     // False in a prank that never touches the speed: its stages open without `GameNormalSpeed` and
     // its exit offers no fast-forward.
     bool SpeedControl = true;
+    // False where the outcomes offer fast-forward themselves (the banana prank): the exit does not.
+    bool ExitFastForward = true;
     // Prompts the exit hides besides `Message_1` and `Message_2` (a third panel's), set at Start.
     ObjectList ExitAlsoHides;
     std::vector<std::string> OptionalFields() const override { return {"CallButton", "BossMainText", "Director"}; }
