@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Resource.h"
+#include "engine/platform/FakeAnalyticsSdk.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelCompletePage.h"
 #include "tests/support/LevelPlay.h"
@@ -29,6 +31,13 @@ void Replay(PlayHarness& game, const eng::Ref<Level>& instance) {
     EXPECT_TRUE(game.RunUntil([&] { return !before && instance && instance->Started(); }, 5.0))
         << "the replay did not create the level again\n"
         << game.LogText();
+}
+
+// How often the level start has been reported to the analytics SDK in this run.
+inline int StartsReported(const PlayHarness& game) {
+    const std::vector<std::string>& calls = game.AnalyticsSdk().Calls();
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("Progression(start", 0) == 0; }));
 }
 
 // After a prank's end: the result page's Next, and the save it leaves: the next position, and the

@@ -44,3 +44,19 @@ TEST(PrankScripts, Dog) { PlayScript("dog_prank", 46, {"dog_stage1.png", "dog_st
 TEST(PrankScripts, Rocket) {
     PlayScript("rocket_prank", 58, {"rocket_stage1.png", "rocket_stage2.png", "rocket_rise.png"});
 }
+
+TEST(PrankScripts, Banana) {
+    PlayScript("banana_prank", 68, {"banana_stage1.png", "banana_stage2.png", "banana_rocket.png"});
+}
+
+TEST(PrankScripts, DoorTrap) { PlayScript("door_prank", 78, {"door_stage1.png", "door_run.png", "door_stage2.png"}); }
+
+TEST(PrankScripts, FartPills) {
+    PlayScript("fartpills_prank", 89, {"fartpills_stage1.png", "fartpills_stage2.png", "fartpills_rope.png"});
+}
+
+TEST(PrankScripts, Fire) { PlayScript("fire_prank", 102, {"fire_stage1.png", "fire_stage2.png", "fire_rope.png"}); }
+
+TEST(PrankScripts, Burger) {
+    PlayScript("burger_prank", 114, {"burger_stage1.png", "burger_stage2.png", "burger_rope.png"});
+}
