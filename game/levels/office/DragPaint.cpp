@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "game/core/GameManager.h"
 #include "game/core/UiRefs.h"
+#include "game/levels/bosslife/BossRashController.h"
+#include "game/levels/home_family_quiz/MassageController.h"
 #include "game/levels/office/PaintWallController.h"
 #include "game/levels/office/PaintWallControllerMiniGame.h"
 
@@ -18,7 +20,8 @@ glm::vec3 DragPaint::DragTarget(const glm::vec3& p) {
 }
 
 void DragPaint::Pressed() {
-    // The massage and rash levels' hints come first in this list once those levels are built.
+    if (MassageController::Instance) uirefs::SetActive(MassageController::Instance->HelpImage, false);
+    if (BossRashController::Instance) uirefs::SetActive(BossRashController::Instance->HelpImage, false);
     if (PaintWallController::Instance) uirefs::SetActive(PaintWallController::Instance->HelpImage, false);
     if (PaintWallControllerMiniGame::Instance)
         uirefs::SetActive(PaintWallControllerMiniGame::Instance->HelpImage, false);

@@ -15,9 +15,13 @@ void PointerDragHandle::OnPointerDown(const eng::PointerEvent&) {
     if (Resting()) return;
     distance = dragmotion::CameraDistance(Owner());
     dragging = true;
+    PressFeedback();
+    Pressed();
+}
+
+void PointerDragHandle::PressFeedback() {
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
     eng::Platform::Haptics().Play(eng::HapticKind::Medium);
-    Pressed();
 }
 
 void PointerDragHandle::OnPointerUp(const eng::PointerEvent&) {

@@ -1,5 +1,6 @@
 // What the chores' dragged things share: a press on the object's collider starts a drag (ignored
-// while `Resting`), taking the distance to the main camera, the button sound and a medium haptic;
+// while `Resting`), taking the distance to the main camera and giving its feedback (as a rule the
+// button sound and a medium haptic);
 // the release ends it; the trigger the object is inside is kept in `EnteredObject` while not placed
 // (and while `TracksTriggers`); its home is where it stood when it first became active.
 // `ToolDragHandle` and `SlotDropChore` say where it goes each frame.
@@ -33,7 +34,9 @@ protected:
     // Whether presses are ignored (and, for the handles that test it, the object stays still).
     virtual bool Resting() const { return ObjectPlaced; }
     virtual bool TracksTriggers() const { return true; }
-    // The object's own steps of a press (after the sound and the haptic) and of a release.
+    // The sound and haptic of a press, right after `dragging` is set.
+    virtual void PressFeedback();
+    // The object's own steps of a press (after its feedback) and of a release.
     virtual void Pressed() {}
     virtual void Released() {}
 

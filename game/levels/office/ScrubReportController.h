@@ -1,6 +1,7 @@
 // What a scrubbing controller holds for its vertex scrub brushes: the report fields the brush reads
 // and writes (share, percentage panel, Done button, the completed flag) and the completion the brush
-// calls at 0.99. The wall-painting level, its mini-game and the computer-cleaning level carry it.
+// calls at its threshold. The chores that scrub (wall, mini-game, computer) and the care levels that
+// scrub (carpet, massage, rash) carry it.
 #pragma once
 
 #include "engine/ui/Text.h"
@@ -13,11 +14,11 @@ public:
     eng::Ref<eng::Text> PercentageText;
     eng::Ref<eng::UiImage> PercentageImage;
     float RoomDust_1 = 0.0f;
-    float RoomDust_2 = 0.0f;  // declared for the scene; no brush writes it
+    float RoomDust_2 = 0.0f;  // the carpet brush without `DiningHall` writes it; nothing reads it
     float TotalDustCleared = 0.0f;
     bool CleaningCompleted = false;
 
-    // The brush's completion at 0.99: the level ends, or the mini-game reports to its host.
+    // The brush's completion: the level ends, the mini-game reports to its host, the massage goes on.
     virtual void ScrubCompleted() = 0;
 
 protected:

@@ -37,16 +37,16 @@ void VertexScrubBrush::paintMeshVerts() {
     const std::vector<glm::vec3> vertices = MeshF->Vertices();
     const glm::mat4 toWorld = MeshF->Owner().LocalToWorld();
     const eng::Bounds box = brush->WorldBounds();
-    const float factor = static_cast<float>(eng::Time::DeltaTime()) * static_cast<float>(cleanMultiplier) *
-                         static_cast<float>(cleanPower);
+    const float factor = static_cast<float>(eng::Time::DeltaTime()) * cleanMultiplier * cleanPower;
+    const int hapticEvery = Copy().hapticEvery;
     const size_t n = std::min(vertices.size(), vColors.size());
     for (size_t i = 0; i < n; ++i) {
         const glm::vec3 world{toWorld * glm::vec4(vertices[i], 1.0f)};
         if (!box.Contains(world) || vColors[i].r >= 1.0f) continue;
         vColors[i] += changeColor * factor;
-        if (!Copy().haptics) continue;
+        if (hapticEvery == 0) continue;
         ++FrameTemp;
-        if (FrameTemp % 20 == 0) {
+        if (FrameTemp % hapticEvery == 0) {
             eng::Platform::Haptics().Play(eng::HapticKind::Light);
             if (FrameTemp > 1000) FrameTemp = 1000;
         }
@@ -61,7 +61,13 @@ void VertexScrubBrush::CheckPercent() {
         std::count_if(vColors.begin(), vColors.end(), [](const glm::vec4& colour) { return colour.r > 0.9f; }));
     const float share =
         vCount == 0 ? 0.0f : std::clamp(static_cast<float>(done) / static_cast<float>(vCount), 0.0f, 1.0f);
-    if (DiningHall) c.RoomDust_1 = share;
+    switch (Copy().share) {
+        case ScrubShare::DiningHallOnly:
+            if (DiningHall) c.RoomDust_1 = share;
+            break;
+        case ScrubShare::DiningHallElseSecond: (DiningHall ? c.RoomDust_1 : c.RoomDust_2) = share; break;
+        case ScrubShare::Always: c.RoomDust_1 = share; break;
+    }
     c.TotalDustCleared = c.RoomDust_1;
     const int percent = static_cast<int>(std::nearbyint(c.TotalDustCleared * 100.0f));
     TempFloat = static_cast<float>(percent) * 0.01f;

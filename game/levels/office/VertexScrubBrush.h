@@ -2,8 +2,8 @@
 // mesh, that vertex's colour brightens by (1, 1, 1, 0) x frame time x multiplier x power on every
 // second frame; a vertex is done once its red is above 0.9. The brush measures the done share,
 // shows it as a whole percentage (halves to even) with a fill, offers the Done button from the
-// copy's threshold and completes at 0.99. It reads no input: the level's drag handle moves it.
-// The three copies differ only by the row of `kScrubCopies` and the controller they report to.
+// copy's threshold and completes at the copy's. It reads no input: the level's drag handle moves it.
+// The copies differ only by their row of `kScrubCopies` and the controller they report to.
 // Limits: the surface needs one colour per vertex (a mesh without colours reads white: all done).
 #pragma once
 
@@ -17,24 +17,32 @@
 
 class ScrubReportController;
 
-// One copy of the brush: where its Done button shows and whether it gives haptics.
+// Where a copy keeps the measured share: `RoomDust_1` only while `DiningHall` is set (and nowhere
+// else), or else `RoomDust_2`, or always `RoomDust_1`. The share shown and judged is `RoomDust_1`.
+enum class ScrubShare { DiningHallOnly, DiningHallElseSecond, Always };
+
+// One copy of the brush: where its Done button shows, where it completes, its haptic rhythm and where
+// its share goes.
 struct ScrubCopy {
     std::string_view name;
-    float doneFrom;
+    float doneFrom;  // above 1: the copy offers no Done button
     float completesFrom;
-    bool haptics;  // a light haptic every 20 painted vertex updates
+    int hapticEvery;  // a light haptic every so many lightened vertices (counted up to 1,000); 0 none
+    ScrubShare share = ScrubShare::DiningHallOnly;
 };
 
+inline constexpr float kNoDoneButton = 2.0f;
+
 inline constexpr ScrubCopy kScrubCopies[] = {
-    {"PaintClean", 0.90f, 0.99f, true},
-    {"PaintCleanMiniGame", 0.90f, 0.99f, true},
-    {"CleanComputer", 0.85f, 0.99f, false},
+    {"PaintClean", 0.90f, 0.99f, 20},          {"PaintCleanMiniGame", 0.90f, 0.99f, 20},
+    {"CleanComputer", 0.85f, 0.99f, 0},        {"CleanFloor", 0.70f, 0.82f, 100, ScrubShare::DiningHallElseSecond},
+    {"MassageClean", kNoDoneButton, 0.80f, 0}, {"BossRashClean", kNoDoneButton, 0.80f, 20, ScrubShare::Always},
 };
 
 class VertexScrubBrush : public eng::Behaviour {
 public:
-    int cleanPower = 1;
-    int cleanMultiplier = 1;
+    float cleanPower = 1;
+    float cleanMultiplier = 1;
     eng::Ref<eng::MeshRenderer> brush;
     eng::Ref<eng::MeshRenderer> MeshF;
     bool DiningHall = false;
