@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resource.h"
+#include "engine/timeline/TimelinePlayer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
@@ -122,6 +123,19 @@ float LevelScript::MarkerAngle(int Index, int axis) {
 
 void LevelScript::TurnTo(const ObjectRef& target, eng::Axis axis, float degrees, float seconds) {
     if (target) eng::Tween::RotateTo(target, axis, degrees, seconds).SetEase(eng::Ease::Linear);
+}
+
+void LevelScript::PlayAsset(const eng::Ref<eng::TimelinePlayer>& player,
+                            const std::vector<std::shared_ptr<eng::TimelineAsset>>& assets, int index) {
+    if (!player || index < 0 || index >= static_cast<int>(assets.size()) || !assets[index]) {
+        eng::Log::Error(
+            eng::Str(GetClass().name, ": no timeline player or no asset ", index, "; the scene does not play"));
+        return;
+    }
+    player->Owner().SetActive(true);
+    player->SetAsset(assets[index]);
+    player->InitialTime = 0.0f;
+    player->Play();
 }
 
 bool LevelScript::LevelOver() { return GameManager::LevelCompletedBool || GameManager::LevelFailedBool; }

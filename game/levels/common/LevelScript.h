@@ -15,6 +15,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 
 namespace eng {
 class Animator;
+class TimelineAsset;
+class TimelinePlayer;
 enum class Axis;
 }  // namespace eng
 
@@ -72,6 +75,12 @@ public:
     float MarkerAngle(int Index, int axis);
     // Turns `target` about one axis to `degrees`, linear.
     static void TurnTo(const ObjectRef& target, eng::Axis axis, float degrees, float seconds);
+
+    // ---- cut-scenes ----
+    // `player` takes asset `index` of `assets` and plays it from the start (its object shown); a
+    // missing player or asset is logged and nothing plays.
+    void PlayAsset(const eng::Ref<eng::TimelinePlayer>& player,
+                   const std::vector<std::shared_ptr<eng::TimelineAsset>>& assets, int index);
 
     // ---- answers ----
     // The click sound with its haptic, played by every answer.

@@ -1,0 +1,47 @@
+#include "game/levels/home_family_quiz/WigController.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/core/Statics.h"
+#include "game/core/BossHoldingObjects.h"
+#include "game/core/GameManager.h"
+#include "game/core/PhoneCallOpening.h"
+#include "game/core/UIManager.h"
+
+eng::Ref<WigController> WigController::Instance;
+
+namespace {
+const bool kReset = eng::Statics::OnReset([] { WigController::Instance = nullptr; });
+}  // namespace
+
+void WigController::Awake() { Instance = this; }
+
+void WigController::LiftTheCall() {
+    PhoneCallOpening::LiftTheCall(*this, CallButton, LiftTheCallNow(), /*buttonSound=*/false);
+}
+
+eng::Task WigController::LiftTheCallNow() {
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    co_await WalkToTheSpot(nullptr, 0.0f);
+    SetPosRotation(gm->CameraReff, 8);
+    Show(SelectDressImage);
+    EnableAll({Dress1, Dress2, Dress3});
+    gm->GameNormalSpeed();
+}
+
+eng::Task WigController::DressSelected(int index) {
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    if (gm->BossHoldings) {
+        const auto& hair = gm->BossHoldings->HairObject;
+        HideAll(hair);
+        if (index >= 1 && index <= static_cast<int>(hair.size())) Show(hair[index - 1]);
+    }
+    SetEquals(gm->BossAnimReff, 1);
+    Hide(SelectDressImage);
+    co_await eng::Wait(0.2);
+    SetPosRotation(gm->CameraReff, 9);
+    co_await eng::Wait(3.0);
+    if (UIManager::Instance) UIManager::Instance->ShowLevelCompletePage();
+}
+
+ENG_REFLECT_IMPL(WigController, ChoiceSpotLevel, ENG_FIELDS(Dress1, Dress2, Dress3),
+                 ENG_METHODS(LiftTheCall, LiftTheCallNow, DressSelected))
