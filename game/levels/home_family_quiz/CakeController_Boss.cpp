@@ -85,7 +85,8 @@ void CakeController_Boss::CakeCuttingLF() {
     if (UIManager::Instance) UIManager::Instance->ShowLevelFailPage();
 }
 
-ENG_REFLECT_IMPL(CakeController_Boss, CakeLevel, ENG_FIELDS(MiniGameObject, GetOutSound, Playable_2, Playable_3, RunObjTemp),
+ENG_REFLECT_IMPL(CakeController_Boss, CakeLevel,
+                 ENG_FIELDS(MiniGameObject, GetOutSound, Playable_2, Playable_3, RunObjTemp),
                  ENG_METHODS(StartLevel, PauseNow, TapToStartClick, ShowFirstOptions, CelebrateClick, GetOutClick,
                              ShowCelebrate, ShowGetOut, CakeCuttingEnd, CakeCuttingPiecesCompleted, CakeCuttingLC,
                              CakeCuttingLF))

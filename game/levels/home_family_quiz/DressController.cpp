@@ -41,5 +41,6 @@ void DressController::ShowLevelComplete() {
     if (UIManager::Instance) UIManager::Instance->ShowLevelCompletePage();
 }
 
-ENG_REFLECT_IMPL(DressController, DressLevel, ENG_FIELDS(PlayableDirParent, FindOutButtons, PlayableDir_1, AllPlayables),
+ENG_REFLECT_IMPL(DressController, DressLevel,
+                 ENG_FIELDS(PlayableDirParent, FindOutButtons, PlayableDir_1, AllPlayables),
                  ENG_METHODS(DressSelected, BossLaughing, ShowFindOutBtns, ShowWifeHitAnim, ShowLevelComplete))

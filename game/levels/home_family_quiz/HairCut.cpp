@@ -27,8 +27,8 @@ void HairCut::Start() {
     mi = customer->CuttingRatio;
     vertHoldList.clear();
     if (IsAfterHair) vertHoldList.assign(vertCount, HoldCount);
-    meshFil->SetColours(std::vector<glm::vec4>(vertCount, glm::vec4(StartColor.r, StartColor.g, StartColor.b,
-                                                                     StartColor.a)));
+    meshFil->SetColours(
+        std::vector<glm::vec4>(vertCount, glm::vec4(StartColor.r, StartColor.g, StartColor.b, StartColor.a)));
     vColors = meshFil->Colours();
     loopThreshold = ChunkSize(vertCount);
     CurrentPaintVerticesLoop = 0;
@@ -75,8 +75,8 @@ void HairCut::Pass() {
 }
 
 void HairCut::Measure() {
-    const int shaved = static_cast<int>(
-        std::count_if(vColors.begin(), vColors.end(), [](const glm::vec4& c) { return c.a < 0.1f; }));
+    const int shaved =
+        static_cast<int>(std::count_if(vColors.begin(), vColors.end(), [](const glm::vec4& c) { return c.a < 0.1f; }));
     prog = vertCount == 0 ? 0.0f : std::clamp(static_cast<float>(shaved) / static_cast<float>(vertCount), 0.0f, 1.0f);
     if (prog > 0.0f && ShavingController::Instance) ShavingController::Instance->CheckProgress(prog);
 }

@@ -55,9 +55,7 @@ public:
     ENG_REFLECT(MassageController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override {
-        return {"RunObjTemp", "PaintImage", "DoneButton"};
-    }
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "PaintImage", "DoneButton"}; }
 
 private:
     void Answer(const ObjectRef& OtherButton, eng::Task outcome);

@@ -105,6 +105,7 @@ eng::Task PopcornLevel::Excuse(ObjectRef line, int bossEquals, ObjectRef reply, 
     Hide(reply);
 }
 
-ENG_REFLECT_IMPL(PopcornLevel, LevelScript, ENG_FIELDS(BossText, BossText1, BossText2, TvShowText, BetterPAText, RunObjTemp),
+ENG_REFLECT_IMPL(PopcornLevel, LevelScript,
+                 ENG_FIELDS(BossText, BossText1, BossText2, TvShowText, BetterPAText, RunObjTemp),
                  ENG_METHODS(StartLevel, TapToStartClick, StartNow, ResearchClick, LunchtineClick, StartResearch,
                              StartLunch))

@@ -11,7 +11,8 @@ void SelectDressClick::OnPointerDown(const eng::PointerEvent&) {}
 
 void SelectDressClick::OnPointerUp(const eng::PointerEvent&) {
     if (DressControllerDaughter::Instance)
-        DressControllerDaughter::Instance->StartSequence(DressControllerDaughter::Instance->DressSelected(SelectedDress));
+        DressControllerDaughter::Instance->StartSequence(
+            DressControllerDaughter::Instance->DressSelected(SelectedDress));
     if (DressController::Instance)
         DressController::Instance->StartSequence(DressController::Instance->DressSelected(SelectedDress));
     LevelScript::ButtonSound();
@@ -20,7 +21,8 @@ void SelectDressClick::OnPointerUp(const eng::PointerEvent&) {
 void SelectedWigClick::OnPointerDown(const eng::PointerEvent&) {}
 
 void SelectedWigClick::OnPointerUp(const eng::PointerEvent&) {
-    if (WigController::Instance) WigController::Instance->StartSequence(WigController::Instance->DressSelected(SelectedDress));
+    if (WigController::Instance)
+        WigController::Instance->StartSequence(WigController::Instance->DressSelected(SelectedDress));
     LevelScript::ButtonSound();
 }
 
