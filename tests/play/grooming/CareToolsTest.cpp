@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -123,8 +123,8 @@ TEST(CareHandles, AWonLevelFreezesTheHandsAndTheIcePackMidDragButNeverTheTrimmer
         bool won;
         bool frozen;
     };
-    for (const Row& r : {Row{"massage won", true, true}, Row{"massage lost", false, false},
-                         Row{"rash won", true, true}, Row{"trimmer won", true, false}}) {
+    for (const Row& r : {Row{"massage won", true, true}, Row{"massage lost", false, false}, Row{"rash won", true, true},
+                         Row{"trimmer won", true, false}}) {
         SCOPED_TRACE(r.name);
         const std::string name = r.name;
         auto run = [&](auto& rig) {
@@ -301,9 +301,11 @@ TEST(CareBrushes, TheCarpetOffersDoneFromSeventyAndCompletesAtEightyTwo) {
 }
 
 TEST(CareBrushes, TheMassageAndTheRashCompleteAtEightyWithoutADoneButton) {
-    const std::initializer_list<ShareRow> rows = {
-        {50, "5%", false, false}, {300, "30%", false, false}, {799, "80%", false, false},
-        {800, "80%", false, true}, {980, "98%", false, true}};
+    const std::initializer_list<ShareRow> rows = {{50, "5%", false, false},
+                                                  {300, "30%", false, false},
+                                                  {799, "80%", false, false},
+                                                  {800, "80%", false, true},
+                                                  {980, "98%", false, true}};
     ExpectRows<MassageClean, MassageController>(rows);
     ExpectRows<BossRashClean, BossRashController>(rows);
 }
