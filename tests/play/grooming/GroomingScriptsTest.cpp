@@ -21,6 +21,7 @@ struct Script {
 
 const Script kScripts[] = {
     {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
+    {"massage.play", 72, 62, {"massage.png"}},
 };
 
 void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }

@@ -90,7 +90,8 @@ TEST(Massage, TheVideoLeadsToAnAnswerAndItsSceneAndTheDeclineEndsWithoutOne) {
         bool video;
         const char* answer;
     };
-    for (const Path& p : {Path{true, "Canvas/Answers/Option1"}, Path{true, "Canvas/Answers/Option2"}, Path{false, ""}}) {
+    for (const Path& p :
+         {Path{true, "Canvas/Answers/Option1"}, Path{true, "Canvas/Answers/Option2"}, Path{false, ""}}) {
         SCOPED_TRACE(p.video ? p.answer : "decline");
         const GameData save = PlayHarness::SaveAt(72);
         PlayHarness game = PlayHarness::FromSave(save);
