@@ -21,6 +21,7 @@ struct Script {
 
 const Script kScripts[] = {
     {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
+    {"shave.play", 71, 39, {"shave.png"}},
     {"massage.play", 72, 62, {"massage.png"}},
 };
 
