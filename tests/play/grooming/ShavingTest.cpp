@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kCall = "Shaving/Canvas/CallButton/Answer";
 constexpr const char* kTrimmer = "ShaveRoom/Trimmer";
 
-
 // Holds the trimmer and sweeps it over the moustache (past its ends) until `done` holds.
 bool Shave(PlayHarness& game, const std::function<bool()>& done) {
     game.Press(kTrimmer);
