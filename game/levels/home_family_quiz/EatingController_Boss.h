@@ -24,7 +24,7 @@ public:
 
 protected:
     std::vector<std::string> OptionalFields() const override {
-        return {"RunObjTemp", "OptionsArray", "CallButton", "BossMainText", "MeetingRoomTemp"};
+        return {"RunObjTemp", "OptionsArray", "AllPositions", "CallButton", "BossMainText", "MeetingRoomTemp"};
     }
     void CountCatch() override;
 };

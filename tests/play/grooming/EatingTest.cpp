@@ -6,6 +6,8 @@
 // the flag to the view.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/platform/FakeAdverts.h"
 #include "game/core/GameManager.h"
 #include "game/levels/home_family_quiz/EatingController.h"
@@ -62,4 +64,40 @@ TEST(SecretEating, TheOfficeLevelOpensTheOfficeViewFirstAndLeavesTheFlagToIt) {
     Begin(game);
     EXPECT_TRUE(game.IsShown("Canvas/OfficeSetPage"));
     EXPECT_FALSE(game.IsShown("SecretEating/Canvas/CallButton"));
+}
+
+TEST(SecretEating, InTheBossStoryCopyEachCatchLightsAMarkAndTheThirdLoses) {
+    const GameData save = PlayHarness::SaveAt(110);
+    PlayHarness game = PlayHarness::FromSave(save);
+    Begin(game);
+    game.Adverts().SetInterstitialWillShow(true);  // the end waits for its advert: a fourth catch can come
+    Choose(game, "SecretEatingBoss/Canvas/TapToStart");
+    game.WaitUntilShown(kEat, 5.0);
+    EatingController_Boss& level = *EatingController_Boss::Instance;
+    for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+        SCOPED_TRACE(catchNo);
+        // Pressed 0.4 s before his next look: caught before a cookie is taken.
+        ASSERT_TRUE(game.RunUntil([&] { return level.BossLooking; }, 10.0));
+        ASSERT_TRUE(game.RunUntil([&] { return !level.BossLooking; }, 3.0));
+        game.Seconds(5.6);
+        game.Press(kEat);
+        ASSERT_TRUE(game.RunUntil([&] { return level.BossLooking; }, 8.0));
+        game.Release();
+        EXPECT_EQ(level.CatchedTimes, catchNo);
+        EXPECT_TRUE(game.IsShown("Canvas/Marks/Slot" + std::to_string(catchNo) + "/Mark"));
+        EXPECT_EQ(game.Find("EatingSet/Dish")->ChildCount(), 3) << "no cookie taken";
+    }
+    // The third catch asked for the lost end; with its advert still up a fourth catch comes.
+    level.CaughtByTheBoss();
+    EXPECT_EQ(level.CatchedTimes, 4);
+    EXPECT_EQ(game.LogLines(eng::LogLevel::Error).size(), 0u) << game.LogText();
+    game.Adverts().FinishLast(eng::AdOutcome::Closed);
+    game.Adverts().SetInterstitialWillShow(false);
+    game.Step(2);
+    EXPECT_TRUE(GameManager::LevelFailedBool);
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Canvas/ResultPage"); }, 5.0));
+    const std::optional<GameData> saved = game.SavedData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CurrentLevel, 111);
+    EXPECT_EQ(saved->SavagePAFillValue, save.SavagePAFillValue + 10) << "a lost level";
 }

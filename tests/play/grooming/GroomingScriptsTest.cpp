@@ -20,10 +20,9 @@ struct Script {
 };
 
 const Script kScripts[] = {
-    {"secret_eating.play", 10, 9, {"eating.png"}},
-    {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
-    {"shave.play", 71, 39, {"shave.png"}},
-    {"massage.play", 72, 62, {"massage.png"}},
+    {"secret_eating.play", 10, 9, {"eating.png"}}, {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
+    {"shave.play", 71, 39, {"shave.png"}},         {"massage.play", 72, 62, {"massage.png"}},
+    {"secret_eating_boss.play", 110, 87, {}},
 };
 
 void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
