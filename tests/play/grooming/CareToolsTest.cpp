@@ -20,6 +20,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameManager.h"
 #include "game/levels/bosslife/BossRashController.h"
+#include "game/levels/home_family_quiz/CakeCutting.h"
 #include "game/levels/home_family_quiz/CareScrubBrushes.h"
 #include "game/levels/home_family_quiz/DragHandleCopies.h"
 #include "game/levels/home_family_quiz/MassageController.h"
@@ -356,4 +357,18 @@ TEST(CareBrushes, OnlyABrushWithDiningHallMovesTheShownShare) {
     rash.brush->DiningHall = false;
     rash.Work();
     EXPECT_EQ(rash.text->Value, "100%") << "the rash always counts";
+}
+
+TEST(CakeCutting, ACutPlaceNamesItsLineOnlyAsAWholeNumberFromOneToTheLineCount) {
+    PlayHarness game{NoGame()};
+    auto* set = eng::GameObject::Create("Cutting");
+    const CakeCutting& cake = *set->AddComponent<CakeCutting>();  // seven lines by default
+    struct Row {
+        const char* name;
+        int line;  // 0: not a line, the knife keeps the one it had
+    };
+    for (const Row& r : {Row{"1", 1}, Row{"7", 7}, Row{"0", 0}, Row{"8", 0}, Row{"-1", 0}, Row{"3a", 0}, Row{" 3", 0},
+                         Row{"", 0}, Row{"99999999999", 0}}) {
+        EXPECT_EQ(cake.LineOf(r.name), r.line) << '"' << r.name << '"';
+    }
 }
