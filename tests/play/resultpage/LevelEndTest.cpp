@@ -13,6 +13,7 @@ constexpr const char* kInterstitial = "DisplayInterstitialIfTimerMatch(Level_Com
 
 TEST(LevelEnd, SecondEndOfALevelIsIgnoredButStillAsksForItsAdvert) {
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+    game.Step();  // the level at 10 opens first: its start clears the end flags
     UIManager& ui = *UIManager::Instance;
     auto requests = [&] {
         int n = 0;
@@ -39,6 +40,7 @@ TEST(LevelEnd, SecondEndOfALevelIsIgnoredButStillAsksForItsAdvert) {
 TEST(LevelEnd, ResultPageShowsHalfASecondOfGameTimeAfterTheEnd) {
     for (float scale : {1.0f, 1.5f}) {
         PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+        game.Step();  // the level at 10 opens first: its start clears the end flags
         eng::Time::SetTimeScale(scale);
         UIManager::Instance->ShowLevelCompletePage();
         game.Adverts().FinishLast(eng::AdOutcome::Closed);
@@ -60,6 +62,7 @@ TEST(LevelEnd, OutcomeAndPrankDecideTheMeter) {
     const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, true}};
     for (Case c : cases) {
         PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+        game.Step();  // the level at 10 opens first: its start clears the end flags
         GameManager::PrankLevelPlaying = c.prank;
         EndLevel(game, c.won);
         const GameData saved = *game.SavedData();
@@ -78,6 +81,7 @@ TEST(LevelEnd, OutcomeAndPrankDecideTheMeter) {
 
 TEST(LevelEnd, TriviaFailEndsTheLevelWithoutAResultPage) {
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+    game.Step();  // the level at 10 opens first: its start clears the end flags
     UIManager::Instance->ShowLevelFailTrivia();
     CloseAdvert(game);
     EXPECT_TRUE(game.IsShown("Overlays/TriviaFailPage"));
@@ -91,6 +95,7 @@ TEST(LevelEnd, TriviaFailEndsTheLevelWithoutAResultPage) {
 
 TEST(LevelEnd, PauseOverlayStopsAndRestartsGameTime) {
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+    game.Step();  // the level at 10 opens first: its start clears the end flags
     GameManager::GameRunning = true;
     UIManager::Instance->ShowPausePage();
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
@@ -109,6 +114,7 @@ TEST(LevelEnd, DayBadgePrefixFollowsLevelsPlayedAndNumberThePosition) {
         const char* text;
     };
     PlayHarness game = PlayHarness::FromSave(SaveAt(10));
+    game.Step();  // the level at 10 opens first: its start clears the end flags
     GameManager& gm = game.Manager();
     for (Case c : {Case{5, 12, "Day 012"}, Case{9, 3, "Day 03"}, Case{10, 7, "Day 7"}, Case{10, 12, "Day 12"}}) {
         gm.TotalLevelsPlayed = c.played;
@@ -123,6 +129,7 @@ TEST(LevelEnd, DecliningTheSkipRestoresThePlayersSoundSetting) {
         GameData save = SaveAt(10);
         save.Sound = sound;
         PlayHarness game = PlayHarness::FromSave(save);
+        game.Step();  // the level at 10 opens first: its start sets the normal speed
         game.Adverts().SetRewardedReady(false);
         UIManager::Instance->SkipButtonClicked();
         EXPECT_EQ(eng::AudioDevice::ListenerVolume(), 0.0f);
