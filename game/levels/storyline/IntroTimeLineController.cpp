@@ -19,6 +19,7 @@
 #include "game/core/OptionPulse.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
+#include "game/core/WaypointStep.h"
 #include "game/core/changeAlpha.h"
 
 eng::Ref<IntroTimeLineController> IntroTimeLineController::Instance;
@@ -34,7 +35,6 @@ int CountCharacters(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
 void IntroTimeLineController::Awake() { Instance = this; }
@@ -97,19 +97,8 @@ void IntroTimeLineController::Walk() {
             return;
         }
         const glm::vec3 target = w->Position();
-        const glm::vec3 from = PlayerObject->Position();
-        const glm::vec3 delta = target - from;
-        const float step = MoveSpeed * dt;
-        const float length = glm::length(delta);
-        PlayerObject->SetPosition(length <= step || length == 0.0f ? target : from + delta / length * step);
-        // Plain numbers, no wrap to the shorter arc: a turn past 180 degrees goes the long way.
-        const glm::vec3 angles = PlayerObject->Euler();
-        PlayerObject->SetEuler(glm::mix(angles, glm::vec3(0.0f, w->Euler().y, 0.0f), Clamp01(2.0f * dt)));
-        if (CameraReff && FocusObj) {
-            const float weight = Clamp01(5.0f * dt);
-            CameraReff->SetPosition(glm::mix(CameraReff->Position(), FocusObj->Position(), weight));
-            CameraReff->SetEuler(glm::mix(CameraReff->Euler(), FocusObj->Euler(), weight));
-        }
+        waypointstep::StepToward(*PlayerObject, target, MoveSpeed * dt, w->Euler().y, dt);
+        if (CameraReff && FocusObj) waypointstep::Follow(*CameraReff, *FocusObj, dt);
         Dist = glm::distance(PlayerObject->Position(), target);
         if (Dist < 0.001f && w->ActiveInHierarchy()) {
             w->SetActive(false);
