@@ -128,7 +128,7 @@ TEST(WalkContent, BothTemplatesHoldThePathPickupsGatesOfficeItemsAndOutfits) {
         const bool dog = std::string(path) == "Prefabs/Walk/DogWalk";
         EXPECT_EQ(static_cast<bool>(walk->DogAnimation), dog);
         EXPECT_EQ(static_cast<bool>(walk->Focus_Dog), dog);
-        eng::GameObject* dogGate = t.root->Find("Gates/Dog");
+        eng::GameObject* dogGate = t.root->Find("DogGate");
         EXPECT_EQ(dogGate != nullptr, dog);
         if (dogGate) {
             EXPECT_EQ(dogGate->Tag(), "Midpath_Dog");
