@@ -54,8 +54,8 @@ void AnimationClip::AddTrack(ClipTrack track) {
     tracks_.push_back(std::move(track));
 }
 
-void AnimationClip::AddEvent(float time, std::string method) {
-    ClipEvent e{time, std::move(method)};
+void AnimationClip::AddEvent(float time, std::string method, Arg arg) {
+    ClipEvent e{time, std::move(method), std::move(arg)};
     auto it =
         std::upper_bound(events_.begin(), events_.end(), time, [](float t, const ClipEvent& x) { return t < x.time; });
     events_.insert(it, std::move(e));
@@ -80,16 +80,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
         }
     }
     if (auto events = j.find("events"); events != j.end()) {
-        if (!events->is_array()) throw ContentError(at + ".events should be a list of {\"time\", \"method\"}");
+        if (!events->is_array()) throw ContentError(at + ".events should be a list of {\"time\", \"method\", \"arg\"}");
         for (size_t i = 0; i < events->size(); ++i) {
             std::string here = at + ".events[" + std::to_string(i) + "]";
             const auto& e = (*events)[i];
-            asset::OnlyKeys(e, {"time", "method"}, here);
+            asset::OnlyKeys(e, {"time", "method", "arg"}, here);
             float time = asset::NumberOr(e, "time", -1, here);
             std::string method = asset::StringOr(e, "method", "", here);
             if (time < 0) throw ContentError(here + " needs a \"time\" >= 0");
             if (method.empty()) throw ContentError(here + " needs a \"method\" name");
-            clip->AddEvent(time, std::move(method));
+            Arg arg;
+            if (e.contains("arg")) arg = asset::BoolOr(e, "arg", false, here);
+            clip->AddEvent(time, std::move(method), std::move(arg));
         }
     }
     float length = asset::NumberOr(j, "length", -1, at);

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/animation/AssetFile.h"
+#include "engine/core/Arg.h"
 #include "engine/core/Resource.h"
 
 namespace eng {
@@ -35,6 +36,7 @@ struct ClipTrack {
 struct ClipEvent {
     float time = 0;
     std::string method;
+    Arg arg;  // none, or the bool written as "arg"
 };
 
 class AnimationClip : public Resource {
@@ -55,7 +57,7 @@ public:
     // For code-built clips (tests, tools).
     void SetLength(float length) { length_ = length; }
     void AddTrack(ClipTrack track);
-    void AddEvent(float time, std::string method);
+    void AddEvent(float time, std::string method, Arg arg = {});
 
 private:
     float length_ = 0;

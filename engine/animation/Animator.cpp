@@ -268,7 +268,7 @@ void Animator::FireEvents(double from, double to) {
             bool inside = (e.time > a + kClockEpsilon || (withStart && e.time >= a - kClockEpsilon)) &&
                           e.time <= b + kClockEpsilon;
             if (!inside) continue;
-            Engine::GuardOn("animation event", *this, [&] { SendMessage(Owner(), e.method); });
+            Engine::GuardOn("animation event", *this, [&] { SendMessage(Owner(), e.method, e.arg); });
             if (stateSerial_ != serial || !IsActiveAndEnabled() || IsDestroying()) return false;
         }
         return true;

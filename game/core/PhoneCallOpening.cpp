@@ -88,5 +88,5 @@ eng::Task PhoneCallOpening::LiftTheCallNow(ObjectRef BossMainText, Waits waits) 
         co_await eng::Wait(waits.afterFade);
     }
     SetActiveIfThere(BossMainText, false);
-    SetActiveIfThere(gm->SkipButton, true);
+    if (waits.skipOffer) SetActiveIfThere(gm->SkipButton, true);
 }

@@ -39,6 +39,7 @@ public:
         double afterReturn = 1.0;  // after the phone goes back on the table
         bool fade = true;
         double afterFade = 0.5;
+        bool skipOffer = true;  // the skip button at the end
     };
     // The common timed phone sequence; ends with the skip offer shown, before the level's game view.
     static eng::Task LiftTheCallNow(ObjectRef BossMainText, Waits waits);
