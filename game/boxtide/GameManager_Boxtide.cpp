@@ -14,12 +14,12 @@
 #include "game/boxtide/CameraController_Boxtide.h"
 #include "game/boxtide/GamePlayUI.h"
 #include "game/boxtide/LevelRemoteDataHandler.h"
+#include "game/boxtide/LevelView.h"
 #include "game/boxtide/ObjectManager.h"
 #include "game/boxtide/ParticleManager.h"
 #include "game/boxtide/SpecialBox.h"
 #include "game/boxtide/SpecialGiftRemainingPopup.h"
 #include "game/boxtide/UIManager_Boxtide.h"
-#include "game/boxtide/LevelView.h"
 #include "game/core/UIManager.h"
 
 eng::Ref<GameManager_Boxtide> GameManager_Boxtide::instance;
@@ -45,9 +45,8 @@ void GameManager_Boxtide::OnAllObjectsPlaced() {
     if (info.HasSpecialObject() && info.ActiveSpecialObject() && !info.isSpecialObjectSpawned) {
         // the popup's answer decides; a re-drop while it is open opens nothing more
         if (popupShown_) return;
-        SpecialGiftRemainingPopup* popup = UIManager_Boxtide::instance
-                                               ? UIManager_Boxtide::instance->specialGiftRemainingPopup.Get()
-                                               : nullptr;
+        SpecialGiftRemainingPopup* popup =
+            UIManager_Boxtide::instance ? UIManager_Boxtide::instance->specialGiftRemainingPopup.Get() : nullptr;
         if (popup) {
             popupShown_ = true;
             eng::Ref<GameManager_Boxtide> self(this);
@@ -70,8 +69,8 @@ void GameManager_Boxtide::PopupResult(bool result) {
         gameEvents.FireOnLevelEnd(ObjectManager::instance->currentLevelInfo);
         return;
     }
-    LevelView* room = ObjectManager::instance ? ObjectManager::instance->currentLevelInfo.currentLevelInstance.Get()
-                                              : nullptr;
+    LevelView* room =
+        ObjectManager::instance ? ObjectManager::instance->currentLevelInfo.currentLevelInstance.Get() : nullptr;
     SpecialBox* gift = room ? room->specialBox.Get() : nullptr;
     if (!gift) {
         ObjectManager::instance->SpecialBoxClicked();
@@ -141,5 +140,5 @@ void GameManager_Boxtide::DisplayAdWithPopupAndCallback(const std::function<void
 void GameManager_Boxtide::DisplayNoAdPopup() { eng::Log::Error("NO ad popup"); }
 
 ENG_REFLECT_IMPL(GameManager_Boxtide, eng::Behaviour, ENG_FIELDS(inputCamera),
-                 ENG_METHODS(IntializeGame, OnAllObjectsPlaced, PopupResult, StartLevelEndAnimation,
-                             UpdateLevelProgres, End_LevelScenario, NextLevel, SkipLevel))
+                 ENG_METHODS(IntializeGame, OnAllObjectsPlaced, PopupResult, StartLevelEndAnimation, UpdateLevelProgres,
+                             End_LevelScenario, NextLevel, SkipLevel))

@@ -20,9 +20,7 @@
 namespace {
 CameraController_Boxtide* Camera() { return CameraController_Boxtide::instance.Get(); }
 
-eng::GameObject* ParentOf(const eng::Ref<eng::UiImage>& button) {
-    return button ? button->Owner().Parent() : nullptr;
-}
+eng::GameObject* ParentOf(const eng::Ref<eng::UiImage>& button) { return button ? button->Owner().Parent() : nullptr; }
 
 void CrossFadeTutorial(const char* state) {
     if (UIManager_Boxtide::instance && UIManager_Boxtide::instance->tutorial)

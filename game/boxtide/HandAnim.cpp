@@ -4,6 +4,8 @@
 #include "engine/fx/SpriteRenderer.h"
 
 void HandAnim::ShowHandClickAnim() {
+    // showing it again starts the ten blinks afresh
+    Owner().SetActive(false);
     if (spriteRenderer) spriteRenderer->Sprite = normalSprite;
     Owner().SetActive(true);
     StartSequence(IeHandClick());

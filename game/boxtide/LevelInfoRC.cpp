@@ -2,5 +2,5 @@
 
 #include "engine/core/GameObject.h"
 
-ENG_RECORD_IMPL(LevelInfoRC, ENG_FIELDS(levelUniqueName, additionalEventStart, additionalEventEnd, useSpecialObject,
-                                        item))
+ENG_RECORD_IMPL(LevelInfoRC,
+                ENG_FIELDS(levelUniqueName, additionalEventStart, additionalEventEnd, useSpecialObject, item))

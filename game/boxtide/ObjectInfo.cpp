@@ -2,5 +2,5 @@
 
 #include "engine/core/GameObject.h"
 
-ENG_RECORD_IMPL(ObjectInfo, ENG_FIELDS(index, itemName, itemDisplayName, itemView, isSpecialObject, enable,
-                                       isEventPlaced))
+ENG_RECORD_IMPL(ObjectInfo,
+                ENG_FIELDS(index, itemName, itemDisplayName, itemView, isSpecialObject, enable, isEventPlaced))

@@ -36,9 +36,7 @@ eng::Ref<ObjectManager> ObjectManager::instance;
 namespace {
 const bool kReset = eng::Statics::OnReset([] { ObjectManager::instance = nullptr; });
 
-GamePlayUI* Hud() {
-    return UIManager_Boxtide::instance ? UIManager_Boxtide::instance->gameplayUI.Get() : nullptr;
-}
+GamePlayUI* Hud() { return UIManager_Boxtide::instance ? UIManager_Boxtide::instance->gameplayUI.Get() : nullptr; }
 
 GameEvents* Events() { return GameManager_Boxtide::instance ? &GameManager_Boxtide::instance->gameEvents : nullptr; }
 }  // namespace

@@ -20,13 +20,17 @@ void SceneTransitionCanvas::Start() {
 }
 
 void SceneTransitionCanvas::Active() {
-    if (blackImage) eng::Tween::Fade(blackImage, 1.0f, 0.3f).OnComplete(*this, "OnActivated");
-    else OnActivated();
+    if (blackImage)
+        eng::Tween::Fade(blackImage, 1.0f, 0.3f).OnComplete(*this, "OnActivated");
+    else
+        OnActivated();
 }
 
 void SceneTransitionCanvas::DeActive() {
-    if (blackImage) eng::Tween::Fade(blackImage, 0.0f, 0.3f).OnComplete(*this, "OnDeactivated");
-    else OnDeactivated();
+    if (blackImage)
+        eng::Tween::Fade(blackImage, 0.0f, 0.3f).OnComplete(*this, "OnDeactivated");
+    else
+        OnDeactivated();
 }
 
 void SceneTransitionCanvas::OnActivated() {

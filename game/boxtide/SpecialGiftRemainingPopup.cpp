@@ -49,7 +49,9 @@ void SpecialGiftRemainingPopup::OnNoClicked() {
 void SpecialGiftRemainingPopup::HideAinmation() {
     SetCameraStart(true);
     if (popupRoot)
-        eng::Tween::ScaleTo(popupRoot, glm::vec3(0.0f), 0.5f).SetEase(eng::Ease::InBack).OnComplete(*this, "DestoryPopup");
+        eng::Tween::ScaleTo(popupRoot, glm::vec3(0.0f), 0.5f)
+            .SetEase(eng::Ease::InBack)
+            .OnComplete(*this, "DestoryPopup");
     else
         DestoryPopup();
     if (tint) eng::Tween::Fade(tint, 0.0f, 0.4f);

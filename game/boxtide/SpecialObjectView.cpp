@@ -8,9 +8,15 @@
 void SpecialObjectView::Start() {
     eng::Ref<SpecialObjectView> self(this);
     if (GridManager* grid = Owner().GetComponent<GridManager>()) {
-        grid->onTapDown.AddListener([self] { if (self) self->OnTapDown(); });
-        grid->onTapUp.AddListener([self] { if (self) self->OnTapUp(); });
-        grid->onTapHold.AddListener([self] { if (self) self->OnTapHold(); });
+        grid->onTapDown.AddListener([self] {
+            if (self) self->OnTapDown();
+        });
+        grid->onTapUp.AddListener([self] {
+            if (self) self->OnTapUp();
+        });
+        grid->onTapHold.AddListener([self] {
+            if (self) self->OnTapHold();
+        });
     }
     if (animator) animator->SetEnabled(false);
 }
