@@ -280,3 +280,15 @@ TEST(AnimatorAssets, APathOutsideTheContentFolderLoadsNothing) {
         EXPECT_EQ(Log::Count(LogLevel::Error), 1u) << path;
     }
 }
+
+TEST(Animator, AnEventCanHandItsMethodABool) {
+    const auto clip = AnimationClip::Parse(
+        R"({"length": 1, "events": [{"time": 0.5, "method": "Switch", "arg": true}]})", "test clip");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->Events().size(), 1u);
+    EXPECT_EQ(KindOf(clip->Events()[0].arg), ArgKind::Bool);
+    EXPECT_TRUE(std::get<bool>(clip->Events()[0].arg));
+    EXPECT_EQ(
+        KindOf(AnimationClip::Parse(R"({"events": [{"time": 0.5, "method": "Beat"}]})", "plain")->Events()[0].arg),
+        ArgKind::None);
+}

@@ -36,7 +36,8 @@ std::vector<std::string> ItemsOf(const std::string& json) {
     view->remoteDataOfLevel = record;
     view->Init();
     std::vector<std::string> names;
-    for (const ObjectInfo* info : view->propsAvailableInLevel) names.push_back(info->itemName + ":" + info->itemDisplayName);
+    for (const ObjectInfo* info : view->propsAvailableInLevel)
+        names.push_back(info->itemName + ":" + info->itemDisplayName);
     eng::Destroy(root);
     return names;
 }

@@ -7,9 +7,9 @@
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/SpriteRenderer.h"
-#include "engine/ui/Slider.h"
 #include "engine/input/Input.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boxtide/CameraController_Boxtide.h"
 #include "game/boxtide/GameManager_Boxtide.h"
@@ -96,7 +96,7 @@ TEST(RoomRules, MoreThanThreeQuartersOfTheVotingProbesMakeAValidPlace) {
     };
     const Case cases[] = {
         {{false, true, true, true, true}, true},
-        {{true, true, true, true, false}, false},  // 3 of 4 is 0.75: not above
+        {{true, true, true, true, false}, false},     // 3 of 4 is 0.75: not above
         {{true, false, false, false, false}, false},  // the first probe never votes
     };
     for (const Case& c : cases) {
@@ -143,7 +143,7 @@ TEST(RoomRules, TheGiftDropsOnceAndItsPopupEndsTheRoomOnce) {
     for (const Case c : {Case{nullptr, false}, Case{nullptr, true}}) {
         SCOPED_TRACE(c.yes ? "Yes" : "No");
         PlayHarness game = Unloaded();
-    Enter(game);
+        Enter(game);
         TapBox(game);
         DropOn(game, 0, "Bed");
         eng::GameObject* gift = game.Find("GiftBox");
