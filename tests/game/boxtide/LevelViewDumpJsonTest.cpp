@@ -18,8 +18,12 @@ TEST(LevelViewDumpJson, TheFileNameIsPlainAndTheRecordListsTheRoomsItems) {
         const char* name;
         const char* file;
     };
-    const Case cases[] = {{"level_kidsroom2", "level_kidsroom2"}, {"../../outside", "outside"},
-                          {"Boxtide/level_a", "level_a"}, {"..", ""}, {"rooms/..", ""}, {"a\\..\\b", "b"}};
+    const Case cases[] = {{"level_kidsroom2", "level_kidsroom2"},
+                          {"../../outside", "outside"},
+                          {"Boxtide/level_a", "level_a"},
+                          {"..", ""},
+                          {"rooms/..", ""},
+                          {"a\\..\\b", "b"}};
     for (const Case& c : cases) EXPECT_EQ(LevelView::DumpFileName(c.name), c.file) << c.name;
 
     PlayHarness game(PlayOptions{.loadGame = false});

@@ -31,7 +31,8 @@ TEST(RoomContent, EveryItemIsJudgedByTwoProbesOrMore) {
             teddy = teddy || info->itemName == "teddy_bear";
             ASSERT_TRUE(info->itemView);
             const eng::GameObject& item = *info->itemView;
-            EXPECT_TRUE(item.GetComponent<GridManager>() && item.GetComponent<RayHit>() && item.GetComponent<DragMove>());
+            EXPECT_TRUE(item.GetComponent<GridManager>() && item.GetComponent<RayHit>() &&
+                        item.GetComponent<DragMove>());
             EXPECT_GE(item.ChildCount() - 1, 2) << "probes";
             for (int i = 1; i < item.ChildCount(); ++i)
                 EXPECT_NE(item.Child(i)->GetComponent<ObjectGrid>(), nullptr) << item.Child(i)->Name();
