@@ -24,13 +24,14 @@ void TimelineStoryLevel::PauseNow(eng::TimelinePlayer* PlayableDir_1) {
 }
 
 void TimelineStoryLevel::TapToStartClick(eng::Component& level, eng::TimelinePlayer* PlayableDir_1,
-                                         eng::Task firstSequence) {
+                                         eng::Task firstSequence, const Tap& tap) {
     GameManager& gm = *GameManager::Instance;
     TapToStartOpening::HideTapToStart();
     if (gm.PlayerAnimReff) gm.PlayerAnimReff->SetInteger("Equals", 7);
     if (gm.BossAnimReff) gm.BossAnimReff->SetInteger("Equals", 4);
     if (PlayableDir_1) PlayableDir_1->Resume();
-    gm.ShowFastForwardBtn();
+    if (tap.fastForward) gm.ShowFastForwardBtn();
+    if (tap.firstSpeech) tap.firstSpeech->SetActive(true);
     if (firstSequence.Valid()) level.StartSequence(std::move(firstSequence));
     if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();

@@ -1,7 +1,8 @@
-// The boss rig's look events, called by the watch cycle of "Controllers/Boss_Eat" ("Equals" 1): he
-// starts turning to his assistant, looks at her, looks back at his board. They act on the office's
-// secret-eating level while it runs (the eating half, BossNewScriptEating.cpp) and do nothing
-// when no level that watches is running.
+// The look events of the boss's watch cycle ("Controllers/Boss_Eat": he starts turning to his
+// assistant, looks at her, looks back at his board), on the boss rig's animated body that carries
+// every boss model. Each half acts only while its level runs: the secret-eating levels (the eating
+// half, BossNewScriptEating.cpp) and the sneak-a-kiss level (the kissing half,
+// BossNewScriptKissing.cpp); in any other level that loads the controller the events do nothing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,8 +16,11 @@ public:
     ENG_REFLECT(BossNewScript)
 
 private:
-    // ---- the eating half ----
+    // ---- the eating half (BossNewScriptEating.cpp) ----
     static void EatingStartTurning();
     static void EatingLookingAtPA();
     static void EatingLookingAtBoard();
+    // ---- the kissing half (BossNewScriptKissing.cpp) ----
+    static void KissingLookingAtPA();
+    static void KissingLookingAtBoard();
 };

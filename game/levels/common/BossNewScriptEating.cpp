@@ -1,14 +1,7 @@
-#include "engine/core/Reflect.h"
 #include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/levels/common/BossNewScript.h"
 #include "game/levels/home_family_quiz/EatingController.h"
-
-void BossNewScript::BossStartTurning() { EatingStartTurning(); }
-
-void BossNewScript::BossLookingAtPA() { EatingLookingAtPA(); }
-
-void BossNewScript::BossLookingAtBoard() { EatingLookingAtBoard(); }
 
 namespace {
 void SetRedMark(bool shown) {
@@ -31,6 +24,3 @@ void BossNewScript::EatingLookingAtBoard() {
     EatingController::Instance->WatcherLooksAtBoard();
     SetRedMark(false);
 }
-
-ENG_REFLECT_IMPL(BossNewScript, eng::Behaviour, ENG_FIELDS(),
-                 ENG_METHODS(BossStartTurning, BossLookingAtPA, BossLookingAtBoard))
