@@ -23,5 +23,9 @@ public:
     void DoneButtonClicked();
     void ScrubCompleted() override { OnLevelDone(); }
 
+protected:
+    // The mini-game has no markers of its own: its camera point is `cameraPos`.
+    std::vector<std::string> OptionalFields() const override { return {"OptionsArray", "AllPositions"}; }
+
     ENG_REFLECT(PaintWallControllerMiniGame)
 };
