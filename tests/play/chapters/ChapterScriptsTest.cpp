@@ -84,6 +84,5 @@ TEST(ChapterScripts, PastTheEndTheMapOpensChapterFiveAndPlayStartsPosition108) {
     EXPECT_EQ(Progress(played).at("StoryLevelPlayingIndex"), 5);
     EXPECT_EQ(Progress(played).at("ShowDirectStory"), false);
     EXPECT_FALSE(Shows(played, "Overlays/StoryMapPage"));
-    // The office's content has no level asset at 108 yet: the position starts with the office idle.
-    EXPECT_NE(run.Log().find("GameLevels/84"), std::string::npos) << run.Log();
+    EXPECT_TRUE(run.LevelStarted(played, 84)) << run.Log();
 }
