@@ -59,8 +59,8 @@ void TimelineStoryMember::StartLevel() {
     OfficeViewSteps();
     if (v.chapterCamera) gm.InitialCameraAngle();
     Show(Group1);
-    if (v.doorsAndRigsOff || v.doorsOff) HideAll(gm.BossDoors);
-    if (v.doorsAndRigsOff) {
+    if (v.startHides != StartHides::Nothing) HideAll(gm.BossDoors);
+    if (v.startHides == StartHides::DoorsAndRigs) {
         Hide(gm.PlayerParentReff);
         Hide(gm.BossParentReff);
     }

@@ -35,6 +35,12 @@ public:
         AllHidden,     // `GameManager.ShowHidePlayerBossCam(false, false, false)`
         Untouched,
     };
+    // What `StartLevel` turns off after `Group1` on.
+    enum class StartHides {
+        DoorsAndRigs,  // the boss cabin doors and both rig roots
+        Doors,
+        Nothing,
+    };
     enum class Gate {
         Template,         // the run gate
         NeedsWalkObject,  // the run gate, only when the level asset sets a walk object
@@ -50,9 +56,8 @@ public:
         OfficeView officeView = OfficeView::FieldByField;
         Gate gate = Gate::Template;
         // `StartLevel`, after the in-game page and `OfficeViewSteps`:
-        bool chapterCamera = false;   // `GameManager.InitialCameraAngle`
-        bool doorsAndRigsOff = true;  // the boss cabin doors and both rig roots off
-        bool doorsOff = true;         // with `doorsAndRigsOff` false: the doors alone
+        bool chapterCamera = false;  // `GameManager.InitialCameraAngle`
+        StartHides startHides = StartHides::DoorsAndRigs;
         // `ShowTapToStart`, the tap and the start sequence:
         bool tapShowsIngamePage = false;
         bool tapFastForward = false;

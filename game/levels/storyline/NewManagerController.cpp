@@ -10,8 +10,7 @@ const bool kReset = eng::Statics::OnReset([] { NewManagerController::Instance = 
 
 constexpr TimelineStoryMember::Variant kChoices{.bossModel = 2,
                                                 .officeView = TimelineStoryMember::OfficeView::AllHidden,
-                                                .doorsAndRigsOff = false,
-                                                .doorsOff = false,
+                                                .startHides = TimelineStoryMember::StartHides::Nothing,
                                                 .groups = 5};
 }  // namespace
 
