@@ -158,13 +158,6 @@ void TimelineStoryMember::End(bool won) {
     }
 }
 
-eng::Task TimelineStoryMember::BranchesOff(double before, bool fails) {
-    if (before > 0) co_await eng::Wait(before);
-    Swap({Group2, Group3});
-    co_await eng::Wait(4.0);
-    if (fails) End(false);
-}
-
 std::vector<std::string> TimelineStoryMember::OptionalFields() const {
     std::vector<std::string> optional{"AllPositions", "CallButton", "BossMainText", "RunObjTemp"};
     const char* groups[] = {"Group1", "Group2", "Group3", "Group4", "Group5"};

@@ -107,9 +107,6 @@ protected:
     static void SaveBoss(int model);
     // The level's end: won or lost (only the first end of a level counts).
     static void End(bool won);
-    // The two further handlers of the walk-or-stay scenes: `before`; both branch groups off; 4 s;
-    // then lost when `fails`, else nothing.
-    eng::Task BranchesOff(double before, bool fails);
 
     std::vector<std::string> OptionalFields() const override;
 

@@ -44,11 +44,6 @@ void BossKissingController::HideWifeText() {
 
 void BossKissingController::ShowFirstOptions() { OpenAnswerStage(0, false); }
 
-void BossKissingController::WalkToHim(ObjectRef OtherButton) { Answer(OtherButton, ShowWalktohim()); }
-void BossKissingController::StayWhereYouAre(ObjectRef OtherButton) { Answer(OtherButton, ShowStay()); }
-void BossKissingController::JustLikeDadBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowAngry()); }
-void BossKissingController::ThanksBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowThanks()); }
-
 eng::Task BossKissingController::ShowWalktohim() {
     Swap({Group1}, Group3);
     Show(PAText_SendHer);
@@ -68,11 +63,7 @@ eng::Task BossKissingController::ShowStay() {
     End(true);
 }
 
-eng::Task BossKissingController::ShowAngry() { return BranchesOff(0.0, true); }
-eng::Task BossKissingController::ShowThanks() { return BranchesOff(1.5, false); }
-
-ENG_REFLECT_IMPL(BossKissingController, TimelineStoryMember,
+ENG_REFLECT_IMPL(BossKissingController, WalkOrStayScene,
                  ENG_FIELDS(BossIntroText, PaText, WifeText, PAText_Lie, PAText_SendHer, HideCamera),
                  ENG_METHODS(ShowBossIntroText, HideBossIntroText, ShowPaText, HidePaText, ShowWifeText, HideWifeText,
-                             ShowFirstOptions, WalkToHim, StayWhereYouAre, JustLikeDadBtnClick, ThanksBtnClick,
-                             ShowWalktohim, ShowStay, ShowAngry, ShowThanks))
+                             ShowFirstOptions))

@@ -4,9 +4,9 @@
 // start.
 #pragma once
 
-#include "game/levels/common/TimelineStoryMember.h"
+#include "game/levels/storyline/WalkOrStayScene.h"
 
-class BossKissingController : public TimelineStoryMember {
+class BossKissingController : public WalkOrStayScene {
 public:
     static eng::Ref<BossKissingController> Instance;
 
@@ -21,15 +21,8 @@ public:
     void ShowWifeText();
     void HideWifeText();
     void ShowFirstOptions();
-    void WalkToHim(ObjectRef OtherButton);
-    void StayWhereYouAre(ObjectRef OtherButton);
-    // For a second panel the asset may bind; no signal of the scene shows one.
-    void JustLikeDadBtnClick(ObjectRef OtherButton);
-    void ThanksBtnClick(ObjectRef OtherButton);
-    eng::Task ShowWalktohim();
-    eng::Task ShowStay();
-    eng::Task ShowAngry();
-    eng::Task ShowThanks();
+    eng::Task ShowWalktohim() override;
+    eng::Task ShowStay() override;
 
 protected:
     const Variant& Choices() const override;

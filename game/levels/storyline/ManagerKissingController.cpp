@@ -32,11 +32,6 @@ void ManagerKissingController::OfficeViewSteps() {
 void ManagerKissingController::ShowBossLeaveText() { Show(BossSpeakLeaveText); }
 void ManagerKissingController::ShowFirstOptions() { OpenAnswerStage(0, true, BossSpeakLeaveText); }
 
-void ManagerKissingController::WalkToHim(ObjectRef OtherButton) { Answer(OtherButton, ShowWalktohim()); }
-void ManagerKissingController::StayWhereYouAre(ObjectRef OtherButton) { Answer(OtherButton, ShowStay()); }
-void ManagerKissingController::JustLikeDadBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowAngry()); }
-void ManagerKissingController::ThanksBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowThanks()); }
-
 eng::Task ManagerKissingController::ShowWalktohim() {
     Swap({Group1}, Group3);
     FastForward();
@@ -54,10 +49,6 @@ eng::Task ManagerKissingController::ShowStay() {
     End(true);
 }
 
-eng::Task ManagerKissingController::ShowAngry() { return BranchesOff(0.0, true); }
-eng::Task ManagerKissingController::ShowThanks() { return BranchesOff(1.5, false); }
-
-ENG_REFLECT_IMPL(ManagerKissingController, TimelineStoryMember,
+ENG_REFLECT_IMPL(ManagerKissingController, WalkOrStayScene,
                  ENG_FIELDS(BossSpeakLeaveText, PAScoldingText, ManagerKissingHer),
-                 ENG_METHODS(ShowBossLeaveText, ShowFirstOptions, WalkToHim, StayWhereYouAre, JustLikeDadBtnClick,
-                             ThanksBtnClick, ShowWalktohim, ShowStay, ShowAngry, ShowThanks))
+                 ENG_METHODS(ShowBossLeaveText, ShowFirstOptions))

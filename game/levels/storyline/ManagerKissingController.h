@@ -3,9 +3,9 @@
 // `ManagerKissingHer` chooses how the office view is prepared at the start.
 #pragma once
 
-#include "game/levels/common/TimelineStoryMember.h"
+#include "game/levels/storyline/WalkOrStayScene.h"
 
-class ManagerKissingController : public TimelineStoryMember {
+class ManagerKissingController : public WalkOrStayScene {
 public:
     static eng::Ref<ManagerKissingController> Instance;
 
@@ -15,15 +15,8 @@ public:
     void Awake() override;
     void ShowBossLeaveText();
     void ShowFirstOptions();
-    void WalkToHim(ObjectRef OtherButton);
-    void StayWhereYouAre(ObjectRef OtherButton);
-    // For a second panel the asset may bind; no signal of the scene shows one.
-    void JustLikeDadBtnClick(ObjectRef OtherButton);
-    void ThanksBtnClick(ObjectRef OtherButton);
-    eng::Task ShowWalktohim();
-    eng::Task ShowStay();
-    eng::Task ShowAngry();
-    eng::Task ShowThanks();
+    eng::Task ShowWalktohim() override;
+    eng::Task ShowStay() override;
 
 protected:
     const Variant& Choices() const override;

@@ -51,10 +51,6 @@ void NewManagerController::ShowLevelComletePage() {
 
 // ---- answers ----
 
-void NewManagerController::WalkToHim(ObjectRef OtherButton) { Answer(OtherButton, ShowWalktohim()); }
-void NewManagerController::StayWhereYouAre(ObjectRef OtherButton) { Answer(OtherButton, ShowStay()); }
-void NewManagerController::JustLikeDadBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowAngry()); }
-void NewManagerController::ThanksBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowThanks()); }
 void NewManagerController::LoveToBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowLove()); }
 void NewManagerController::LeaveMeBtnClick(ObjectRef OtherButton) { Answer(OtherButton, ShowLeaveMe()); }
 
@@ -95,12 +91,10 @@ eng::Task NewManagerController::ShowLeaveMe() {
     End(true);
 }
 
-ENG_REFLECT_IMPL(NewManagerController, TimelineStoryMember,
+ENG_REFLECT_IMPL(NewManagerController, WalkOrStayScene,
                  ENG_FIELDS(BossIntroText, AmazingText, DateText, SeeYouText, SonSpeakText, DaughterSpeakText,
                             YouareCuteToo, ThankYouObj, CantWaitObj),
                  ENG_METHODS(ShowBossIntroText, HideBossIntroText, ShowAmazingText, HideAmazingText, ShowDateText,
                              HideDateText, ShowSeeYouText, HideSeeYouText, ShowSonText, ShowDaughterText, YouAreCuteToo,
                              ThankYouEvent, CantWaitObjEvent, ShowZeroOptions, ShowFirstOptions, ShowSecondOptions,
-                             ShowLevelComletePage, WalkToHim, StayWhereYouAre, JustLikeDadBtnClick, ThanksBtnClick,
-                             LoveToBtnClick, LeaveMeBtnClick, ShowWalktohim, ShowStay, ShowAngry, ShowThanks, ShowLove,
-                             ShowLeaveMe))
+                             ShowLevelComletePage, LoveToBtnClick, LeaveMeBtnClick, ShowLove, ShowLeaveMe))

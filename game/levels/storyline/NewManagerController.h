@@ -3,9 +3,9 @@
 // model 5, the manager.
 #pragma once
 
-#include "game/levels/common/TimelineStoryMember.h"
+#include "game/levels/storyline/WalkOrStayScene.h"
 
-class NewManagerController : public TimelineStoryMember {
+class NewManagerController : public WalkOrStayScene {
 public:
     static eng::Ref<NewManagerController> Instance;
 
@@ -31,17 +31,13 @@ public:
     void ShowFirstOptions();
     void ShowSecondOptions();
     void ShowLevelComletePage();
-    // ---- answers, in the order of the story ----
-    void WalkToHim(ObjectRef OtherButton);
-    void StayWhereYouAre(ObjectRef OtherButton);
-    void JustLikeDadBtnClick(ObjectRef OtherButton);
-    void ThanksBtnClick(ObjectRef OtherButton);
+    // ---- answers, in the order of the story (the first two stages' handlers are shared) ----
     void LoveToBtnClick(ObjectRef OtherButton);
     void LeaveMeBtnClick(ObjectRef OtherButton);
-    eng::Task ShowWalktohim();
-    eng::Task ShowStay();
-    eng::Task ShowAngry();
-    eng::Task ShowThanks();
+    eng::Task ShowWalktohim() override;
+    eng::Task ShowStay() override;
+    eng::Task ShowAngry() override;
+    eng::Task ShowThanks() override;
     eng::Task ShowLove();
     eng::Task ShowLeaveMe();
 
