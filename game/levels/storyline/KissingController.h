@@ -40,7 +40,8 @@ public:
     void IncreaseKissValue();
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    // The kiss has no answer panels.
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OptionsArray"}; }
 
     ENG_REFLECT(KissingController)
 };
