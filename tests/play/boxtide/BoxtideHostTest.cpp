@@ -15,7 +15,7 @@ using namespace levelplay;
 using namespace roomplay;
 
 TEST(BoxtideHost, TheCallLeadsIntoTheRoomAndTheFinishedRoomToTheResultPage) {
-    const GameData save = PlayHarness::SaveAt(kPosition);
+    const GameData save = RoomSave();
     PlayHarness game = PlayHarness::FromSave(save);
     Begin(game);
     EXPECT_NEAR(SecondsUntilShown(game, kCall), 2.0, Slack(game));
@@ -35,7 +35,7 @@ TEST(BoxtideHost, TheCallLeadsIntoTheRoomAndTheFinishedRoomToTheResultPage) {
     EXPECT_TRUE(GameManager::LevelCompletedBool);
     EXPECT_EQ(eng::Settings::Main().GetInt("FakeLevelNumber", 0), 2);
     EXPECT_EQ(eng::Settings::Main().GetInt("LevelNumber", -1), 0) << "one room in the order: back to the first";
-    for (const std::string& line : game.LogLines(eng::LogLevel::Error))
+    for (const std::string& line : RoomErrors(game))
         EXPECT_NE(line.find("Interstitial"), std::string::npos) << "only the advert stand-in may complain: " << line;
     ExpectResultSave(game, save, true);
 }

@@ -12,7 +12,7 @@
 TEST(BoxtideScript, PlaysTheRoomFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
     if (!std::filesystem::exists(ProgramRun::Program()))
         GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
-    const ProgramRun run("boxtide-room", PlayHarness::SaveAt(roomplay::kPosition));
+    const ProgramRun run("boxtide-room", roomplay::RoomSave());
     EXPECT_EQ(run.Play("boxtide_room.play"), 0) << run.Log();
     EXPECT_EQ(run.Log().find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
     for (const char* shot : {"boxtide_room.png", "boxtide_gift_popup.png"})

@@ -42,11 +42,11 @@ std::vector<std::string> ItemsOf(const std::string& json) {
     return names;
 }
 
-PlayHarness Unloaded() { return PlayHarness(PlayOptions{.save = PlayHarness::SaveAt(kPosition), .loadGame = false}); }
+PlayHarness Unloaded() { return PlayHarness(PlayOptions{.save = RoomSave(), .loadGame = false}); }
 }  // namespace
 
 TEST(RoomData, EnabledEntriesComeOutInOrderUnderTheRecordsNames) {
-    PlayHarness game = PlayHarness::AtPosition(kPosition);
+    PlayHarness game = PlayHarness::FromSave(RoomSave());
     struct Case {
         const char* json;
         std::vector<std::string> items;
@@ -92,7 +92,7 @@ TEST(RoomData, TheStoredRecordReplacesTheAssetsAndABrokenOneLeavesTheAssetsInUse
         Begin(game);
         EXPECT_EQ(Info().totalCount, c.items);
         EXPECT_EQ(Info().ActiveSpecialObject(), c.useSpecial);
-        const std::vector<std::string> errors = game.LogLines(eng::LogLevel::Error);
+        const std::vector<std::string> errors = RoomErrors(game);
         int named = 0;
         for (const std::string& line : errors)
             if (c.logged && line.find(c.logged) != std::string::npos) ++named;
@@ -136,7 +136,7 @@ TEST(RoomData, ARoomWithNothingToPlayEndsTheHostLevel) {
 }
 
 TEST(RoomData, OnlyShippedRoomsJoinTheLevelOrder) {
-    PlayHarness game = PlayHarness::AtPosition(kPosition);
+    PlayHarness game = PlayHarness::FromSave(RoomSave());
     LevelRemoteDataHandler::GetInstance().SetRemoteLevelOrder({"../GameLevels/3", "level_kidsroom2"});
     EXPECT_EQ(LevelRemoteDataHandler::remoteLevelOrder, std::vector<std::string>{"level_kidsroom2"});
     EXPECT_TRUE(game.Logged("is not a shipped room"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,19 @@
 #include "tests/support/LevelPlay.h"
 
 namespace roomplay {
+
+GameData RoomSave() {
+    GameData save = PlayHarness::SaveAt(kPosition);
+    for (auto* owned : {&save.UnlockedCharacters, &save.UnlockedHairArray, &save.UnlockedOrnamentArray})
+        std::fill(owned->begin(), owned->end(), 1);
+    return save;
+}
+
+std::vector<std::string> RoomErrors(const PlayHarness& game) {
+    std::vector<std::string> errors = game.LogLines(eng::LogLevel::Error);
+    std::erase_if(errors, [](const std::string& line) { return line == "all are Unlocked No need of Flying Rv"; });
+    return errors;
+}
 
 CurrentLevelInfo& Info() { return ObjectManager::instance->currentLevelInfo; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +20,11 @@ constexpr int kPosition = 55;
 constexpr const char* kCall = "Boxtide/Canvas/CallButton/Answer";
 constexpr const char* kGameView = "RoomGame/CameraRig/GameView";
 
+// A save at the host's position owning every item the flying bubble offers, so the bubble that a
+// level start may send across the screen never takes a tap meant for the room.
+GameData RoomSave();
+// The error lines logged, less the level start's own line for a bubble with nothing left to offer.
+std::vector<std::string> RoomErrors(const PlayHarness& game);
 CurrentLevelInfo& Info();
 // The screen point of a world point through the main camera.
 glm::vec2 ScreenOf(const glm::vec3& world);

@@ -27,7 +27,7 @@ using namespace levelplay;
 using namespace roomplay;
 
 namespace {
-PlayHarness Unloaded() { return PlayHarness(PlayOptions{.save = PlayHarness::SaveAt(kPosition), .loadGame = false}); }
+PlayHarness Unloaded() { return PlayHarness(PlayOptions{.save = RoomSave(), .loadGame = false}); }
 
 // The settings a device had before the game started, then the call lifted into the room.
 void Enter(PlayHarness& game, bool tutorialDone = true, const char* stored = nullptr) {
@@ -73,7 +73,7 @@ TEST(RoomRules, ATapWhileTheBoxClosesBringsNothing) {
     game.Seconds(1.5);
     EXPECT_EQ(Info().spawnedObjects.size(), 2u);
     EXPECT_FALSE(game.IsShown("CartoonBox"));
-    EXPECT_TRUE(game.LogLines(eng::LogLevel::Error).empty()) << game.LogText();
+    EXPECT_TRUE(RoomErrors(game).empty()) << game.LogText();
 }
 
 TEST(RoomRules, ASingleItemClosesTheBoxAtOnce) {
@@ -179,7 +179,7 @@ TEST(RoomRules, TheGiftDropsOnceAndItsPopupEndsTheRoomOnce) {
         ASSERT_TRUE(game.RunUntil(LevelEnded, 5.0));
         game.Seconds(1.0);
         EXPECT_EQ(eng::Settings::Main().GetInt("FakeLevelNumber", 0), 2) << "one room, one step";
-        for (const std::string& line : game.LogLines(eng::LogLevel::Error))
+        for (const std::string& line : RoomErrors(game))
             EXPECT_NE(line.find("Interstitial"), std::string::npos) << line;
     }
 }
