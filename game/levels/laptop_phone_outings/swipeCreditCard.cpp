@@ -78,10 +78,11 @@ void swipeCreditCard::OnTriggerEnter(const eng::Contact& other) {
     if (ObjectPlaced || !other.object) return;
     const std::string& name = other.object->Name();
     if (name == "StartSwipe") SwipeStartedNow = true;
-    if (name == "EndSwipe" && SwipeStartedNow) {
+    // Only the flight booking takes swipes: elsewhere a reader's names are a stray match and leave
+    // the object free.
+    if (name == "EndSwipe" && SwipeStartedNow && BookTicketsScript::Instance) {
         ObjectPlaced = true;
-        // Only the flight booking counts swipes; a suitcase item crossing a reader does nothing.
-        if (BookTicketsScript::Instance) BookTicketsScript::Instance->SwipeComleted();
+        BookTicketsScript::Instance->SwipeComleted();
     }
     EnteredObject = other.object;
 }

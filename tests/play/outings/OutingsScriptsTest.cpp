@@ -1,0 +1,52 @@
+// The shipped program plays each laptop and outing level's script headless from a fresh data
+// folder holding a save at the level's position (the walk already done), through the result page
+// to the next position's start. The screenshots stay in the folder for a person.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/play/outings/OutingsPlay.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+struct Script {
+    const char* file;
+    int position;
+    int nextLevelNo;  // the asset the next position loads
+    std::vector<const char*> shots;
+};
+
+const Script kScripts[] = {
+    {"flights.play", 7, 57, {"laptop_card_reader.png", "laptop_keyboard.png"}},
+};
+
+void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
+}  // namespace
+
+class OutingsScripts : public testing::TestWithParam<Script> {};
+
+TEST_P(OutingsScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    const Script& s = GetParam();
+    const ProgramRun run(std::string("outings-") + s.file, outings::SaveAt(s.position));
+    EXPECT_EQ(run.Play(s.file), 0) << run.Log();
+    EXPECT_EQ(run.Log().find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
+    for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
+    const std::optional<GameData> saved = run.Saved();
+    ASSERT_TRUE(saved) << run.Log();
+    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+    const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
+    const nlohmann::json state = run.Dump(dump);
+    ASSERT_FALSE(state.is_discarded()) << "no state dump";
+    EXPECT_TRUE(run.LevelStarted(state, s.nextLevelNo)) << run.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outings, OutingsScripts, testing::ValuesIn(kScripts), [](const auto& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.size() - 5);
+    return name + "_" + std::to_string(info.param.position);
+});
