@@ -26,7 +26,7 @@ public:
     ENG_REFLECT(BookMovieController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "ShoutSound"}; }
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OptionsArray", "ShoutSound"}; }
     eng::Task LiftTheCallNow() override;
 
 private:

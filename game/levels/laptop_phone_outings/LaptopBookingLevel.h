@@ -26,7 +26,8 @@ public:
     ENG_REFLECT(LaptopBookingLevel)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    // The hospital and the cinema have no answer panels: their buttons lead on by themselves.
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OptionsArray"}; }
     // The level's own call steps, from the lift on.
     virtual eng::Task LiftTheCallNow() = 0;
     // The call steps every booking level shares: the phone call, then the player turns to the

@@ -21,6 +21,11 @@ struct Script {
 
 const Script kScripts[] = {
     {"flights.play", 7, 57, {"laptop_card_reader.png", "laptop_keyboard.png"}},
+    {"cinema.play", 21, 98, {}},
+    {"restaurant.play", 26, 60, {}},
+    {"hospital.play", 61, 120, {}},
+    {"restaurant_daughter.play", 85, 53, {}},
+    {"cinema_closet_walk.play", 121, 111, {}},
 };
 
 void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
