@@ -30,6 +30,9 @@ public:
 
     ENG_REFLECT(BeachController)
 
+protected:
+    std::vector<std::string> OptionalFields() const override { return {"AllPositions"}; }
+
 private:
     eng::Task ShowPlace(ObjectRef group);
 };

@@ -31,4 +31,7 @@ public:
     void OnDone();
 
     ENG_REFLECT(CarLevelController)
+
+protected:
+    std::vector<std::string> OptionalFields() const override { return {"AllPositions", "OptionsArray"}; }
 };

@@ -40,5 +40,5 @@ public:
     ENG_REFLECT(DrunkLevelController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"CallButton"}; }
+    std::vector<std::string> OptionalFields() const override { return {"CallButton", "AllPositions"}; }
 };

@@ -22,7 +22,7 @@ namespace {
 struct Row {
     int position;
     const char* root;
-    const char* password;  // typed on the keyboard first; empty for none
+    const char* password;           // typed on the keyboard first; empty for none
     std::vector<const char*> taps;  // before the choice
     const char* choice;
     double at;  // from the choice

@@ -17,13 +17,16 @@ struct Script {
     int position;
     int nextLevelNo;  // the asset the next position loads
     std::vector<const char*> shots;
+    int nextPosition = 0;  // when the next position is a trivia one, the one after it; else 0
 };
 
 const Script kScripts[] = {
     {"flights.play", 7, 57, {"laptop_card_reader.png", "laptop_keyboard.png"}},
     {"cinema.play", 21, 98, {}},
     {"restaurant.play", 26, 60, {}},
+    {"hike.play", 31, 29, {}, 33},
     {"hospital.play", 61, 120, {}},
+    {"beach.play", 64, 115, {}},
     {"restaurant_daughter.play", 85, 53, {}},
     {"cinema_closet_walk.play", 121, 111, {}},
 };
@@ -43,7 +46,8 @@ TEST_P(OutingsScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel)
     for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
     const std::optional<GameData> saved = run.Saved();
     ASSERT_TRUE(saved) << run.Log();
-    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+    EXPECT_EQ(saved->CurrentLevel, s.nextPosition ? s.nextPosition : s.position + 1)
+        << "the next level's position is saved";
     const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
     const nlohmann::json state = run.Dump(dump);
     ASSERT_FALSE(state.is_discarded()) << "no state dump";
