@@ -28,6 +28,8 @@ const Script kScripts[] = {
     {"hospital.play", 61, 120, {}},
     {"beach.play", 64, 115, {}},
     {"restaurant_daughter.play", 85, 53, {}},
+    {"drunk_night.play", 94, 105, {"drunk_drive.png"}},
+    {"drunk_night_steered.play", 118, 106, {}},
     {"cinema_closet_walk.play", 121, 111, {}},
 };
 
