@@ -15,7 +15,7 @@ namespace {
 struct Script {
     const char* file;
     int position;
-    int nextLevelNo;  // the asset the next position loads
+    int nextLevelNo;  // the asset the next position loads; 0: past the order's end, the story map
     std::vector<const char*> shots;
     int nextPosition = 0;  // when the next position is a trivia one, the one after it; else 0
 };
@@ -30,6 +30,8 @@ const Script kScripts[] = {
     {"restaurant_daughter.play", 85, 53, {}},
     {"drunk_night.play", 94, 105, {"drunk_drive.png"}},
     {"drunk_night_steered.play", 118, 106, {}},
+    {"drunk_story.play", 119, 94, {}},
+    {"car_drive.play", 124, 0, {"car_drive_hud.png"}},
     {"cinema_closet_walk.play", 121, 111, {}},
 };
 
@@ -53,7 +55,11 @@ TEST_P(OutingsScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel)
     const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
     const nlohmann::json state = run.Dump(dump);
     ASSERT_FALSE(state.is_discarded()) << "no state dump";
-    EXPECT_TRUE(run.LevelStarted(state, s.nextLevelNo)) << run.Log();
+    if (s.nextLevelNo == 0) {
+        EXPECT_TRUE(state.at("game").at("progress").at("ShowDirectStory").get<bool>()) << "the story map opens next";
+    } else {
+        EXPECT_TRUE(run.LevelStarted(state, s.nextLevelNo)) << run.Log();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outings, OutingsScripts, testing::ValuesIn(kScripts), [](const auto& info) {
