@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Resource.h"
 #include "game/levels/storyline/InterviewGameData.h"
+#include "tests/content/FamilyControllers.h"
 #include "tests/game/kit/KitFixture.h"
 
 using kittest::Errors;
@@ -65,12 +64,7 @@ TEST(InterviewContent, TheCheckNamesWhatABrokenCopyLacks) {
 }
 
 TEST(InterviewContent, TheFamilysControllersHoldEveryValueAndStateTheLevelsUse) {
-    struct Controller {
-        const char* path;
-        std::vector<int> values;
-        std::vector<const char*> named;
-    };
-    const Controller controllers[] = {
+    ExpectFamilyControllers({
         {"Controllers/Zoda_GiveInterview", {3, 51, 52, 53, 54}, {"LiftMobileCall"}},
         {"Controllers/Zoda_Interview_Call", {3, 51, 52, 53, 54}, {"LiftMobileCall"}},
         {"Controllers/Interview_Interviewer", {}, {"Talk"}},
@@ -80,22 +74,5 @@ TEST(InterviewContent, TheFamilysControllersHoldEveryValueAndStateTheLevelsUse) 
          {"Interview_Talking01", "Interview_Idle", "Interview_Happy", "Interview_Angry"}},
         {"Controllers/Staff_Promote", {1, 2, 3, 4}, {}},
         {"Controllers/Staff_Fire", {1, 2, 3, 4}, {}},
-    };
-    for (const Controller& c : controllers) {
-        SCOPED_TRACE(c.path);
-        KitFixture f;
-        const auto controller = eng::Resources::Load<eng::AnimatorController>(c.path);
-        ASSERT_TRUE(controller) << Errors();
-        for (const int value : c.values) {
-            bool found = false;
-            for (const eng::AnimatorTransition& t : controller->transitions)
-                found = found || (t.parameter == "Equals" && t.equals == value);
-            EXPECT_TRUE(found) << "no state for " << value;
-        }
-        for (const char* name : c.named) EXPECT_GE(controller->FindState(name), 0) << name;
-        for (const eng::AnimatorState& state : controller->states) {
-            EXPECT_TRUE(state.clip) << state.name;
-            EXPECT_FALSE(state.caption.empty()) << state.name;
-        }
-    }
+    });
 }

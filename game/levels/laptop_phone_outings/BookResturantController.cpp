@@ -4,9 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
-#include "game/core/OptionPulse.h"
 #include "game/core/UIManager.h"
-#include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookResturantController> BookResturantController::Instance;
 
@@ -16,28 +14,14 @@ const bool kReset = eng::Statics::OnReset([] { BookResturantController::Instance
 
 void BookResturantController::Awake() { Instance = this; }
 
-eng::Task BookResturantController::LiftTheCallNow() {
-    co_await TurnToTheLaptop();
-    const eng::Ref<GuidedKeyboard> keys = GuidedKeys;
-    if (!keys) co_return;
-    Show(keys->EnterDetailsImage);
-    Show(keys->Keyboard);
-    co_await eng::Wait(1.0);
-    Show(keys->HelpKeyboard);
-}
+eng::Task BookResturantController::LiftTheCallNow() { return TurnToTheKeyboard(GuidedKeys); }
 
 void BookResturantController::Book1Star(ObjectRef OtherButton) {
-    if (LevelOver()) return;
-    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
-    StartSequence(UglyRestuarantSelected());
-    ButtonSound();
+    if (Answered(OtherButton)) StartSequence(UglyRestuarantSelected());
 }
 
 void BookResturantController::Book5Star(ObjectRef OtherButton) {
-    if (LevelOver()) return;
-    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
-    StartSequence(NeatRestuarantSelected());
-    ButtonSound();
+    if (Answered(OtherButton)) StartSequence(NeatRestuarantSelected());
 }
 
 eng::Task BookResturantController::UglyRestuarantSelected() {

@@ -3,9 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "engine/timeline/TimelinePlayer.h"
-#include "game/core/OptionPulse.h"
 #include "game/core/UIManager.h"
-#include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookResturantControllerForDaughter> BookResturantControllerForDaughter::Instance;
 
@@ -15,28 +13,14 @@ const bool kReset = eng::Statics::OnReset([] { BookResturantControllerForDaughte
 
 void BookResturantControllerForDaughter::Awake() { Instance = this; }
 
-eng::Task BookResturantControllerForDaughter::LiftTheCallNow() {
-    co_await TurnToTheLaptop();
-    const eng::Ref<GuidedKeyboard> keys = GuidedKeys;
-    if (!keys) co_return;
-    Show(keys->EnterDetailsImage);
-    Show(keys->Keyboard);
-    co_await eng::Wait(1.0);
-    Show(keys->HelpKeyboard);
-}
+eng::Task BookResturantControllerForDaughter::LiftTheCallNow() { return TurnToTheKeyboard(GuidedKeys); }
 
 void BookResturantControllerForDaughter::Book1Star(ObjectRef OtherButton) {
-    if (LevelOver()) return;
-    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
-    Horror_BtnClick();
-    ButtonSound();
+    if (Answered(OtherButton)) Horror_BtnClick();
 }
 
 void BookResturantControllerForDaughter::Book5Star(ObjectRef OtherButton) {
-    if (LevelOver()) return;
-    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
-    Romantic_BtnClick();
-    ButtonSound();
+    if (Answered(OtherButton)) Romantic_BtnClick();
 }
 
 void BookResturantControllerForDaughter::Horror_BtnClick() {

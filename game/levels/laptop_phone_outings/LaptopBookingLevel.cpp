@@ -3,8 +3,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/core/GameManager.h"
+#include "game/core/OptionPulse.h"
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/RunGate.h"
+#include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 void LaptopBookingLevel::Start() {
     LevelScript::Start();
@@ -31,6 +33,22 @@ eng::Task LaptopBookingLevel::TurnToTheLaptop() {
     SetEquals(gm->PlayerAnimReff, 4);
     Glide(gm->CameraReff, 3, 0.75f);
     co_await eng::Wait(1.0);
+}
+
+eng::Task LaptopBookingLevel::TurnToTheKeyboard(eng::Ref<GuidedKeyboard> keys) {
+    co_await TurnToTheLaptop();
+    if (!keys) co_return;
+    Show(keys->EnterDetailsImage);
+    Show(keys->Keyboard);
+    co_await eng::Wait(1.0);
+    Show(keys->HelpKeyboard);
+}
+
+bool LaptopBookingLevel::Answered(const ObjectRef& OtherButton) {
+    if (LevelOver()) return false;
+    OptionPulse::HideAllOptions(OtherButton, OptionsArray);
+    ButtonSound();
+    return true;
 }
 
 void LaptopBookingLevel::PlayOutcome(const eng::Ref<eng::TimelinePlayer>& PlayableDir,

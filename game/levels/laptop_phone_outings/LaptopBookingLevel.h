@@ -7,6 +7,8 @@
 
 #include "game/levels/common/LevelScript.h"
 
+class GuidedKeyboard;
+
 namespace eng {
 class TimelinePlayer;
 class TimelineAsset;
@@ -33,6 +35,10 @@ protected:
     // The call steps every booking level shares: the phone call, then the player turns to the
     // laptop while the camera glides there (0.75 s); ends 1 s after the glide began.
     eng::Task TurnToTheLaptop();
+    // `TurnToTheLaptop`, then the keyboard and its prompt, and its hint a second later.
+    eng::Task TurnToTheKeyboard(eng::Ref<GuidedKeyboard> keys);
+    // An answer's common part: false once the level has ended; else the pulse and the click.
+    bool Answered(const ObjectRef& OtherButton);
     // The office camera hidden, the timeline player's object shown, `asset` played on it.
     static void PlayOutcome(const eng::Ref<eng::TimelinePlayer>& PlayableDir,
                             const std::shared_ptr<eng::TimelineAsset>& asset);

@@ -65,7 +65,7 @@ CarLevelProgress& Hud(PlayHarness& game) {
 
 TEST(CarDrive, MoreAngelsThanSavagesWin) {
     struct Path {
-        int hiddenAngels;    // roadside angels taken away before they are passed
+        int hiddenAngels;  // roadside angels taken away before they are passed
         int hiddenSavages;
         bool won;
     };
@@ -78,8 +78,10 @@ TEST(CarDrive, MoreAngelsThanSavagesWin) {
         game.Step();
         EXPECT_EQ(Hud(game).anglePAText->Value, "0/7");
         EXPECT_EQ(Hud(game).savagePAText->Value, "0/7");
-        for (int i = 0; i < p.hiddenAngels; ++i) game.Find("Props/Roadside" + std::to_string(1 + 2 * i))->SetActive(false);
-        for (int i = 0; i < p.hiddenSavages; ++i) game.Find("Props/Roadside" + std::to_string(2 + 2 * i))->SetActive(false);
+        for (int i = 0; i < p.hiddenAngels; ++i)
+            game.Find("Props/Roadside" + std::to_string(1 + 2 * i))->SetActive(false);
+        for (int i = 0; i < p.hiddenSavages; ++i)
+            game.Find("Props/Roadside" + std::to_string(2 + 2 * i))->SetActive(false);
         EXPECT_NEAR(SecondsUntil(game, drive, LevelEnded, 25.0), 20.0, Slack(game));
         EXPECT_EQ(Hud(game).anglePAFillValue, 4 - p.hiddenAngels);
         EXPECT_EQ(Hud(game).savagePAFillValue, 3 - p.hiddenSavages);
