@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
+#include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookResturantController> BookResturantController::Instance;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "game/core/UIManager.h"
+#include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookResturantControllerForDaughter> BookResturantControllerForDaughter::Instance;
 
