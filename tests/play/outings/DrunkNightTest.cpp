@@ -103,7 +103,8 @@ TEST(DrunkNight, TheCrashAndBothEndings) {
         if (*p.after) {
             ASSERT_TRUE(game.RunUntil([&] { return PlayerEquals(game) == 2; }, 6.0)) << "the crash begins";
             const double crash = game.GameTime();
-            EXPECT_NEAR(SecondsUntilShown(game, "Canvas/AfterCrash"), 3.05 - (game.GameTime() - crash), Slack(game));
+            EXPECT_NEAR(SecondsUntil(game, crash, [&] { return game.IsShown("Canvas/AfterCrash"); }), 3.05,
+                        Slack(game));
             EXPECT_TRUE(game.IsShown("Group2/CrashedCar"));
             Choose(game, p.after);
         }

@@ -60,7 +60,8 @@ TEST(FlightBooking, EachDestinationEndsWhenItShould) {
         const GameData save = outings::SaveAt(kPosition);
         PlayHarness game = PlayHarness::FromSave(save);
         const double booked = ToTheReader(game);
-        EXPECT_NEAR(SecondsUntilShown(game, "Canvas/SwipeHint"), 0.3 - (game.GameTime() - booked), Slack(game))
+        const double sinceTap = game.GameTime() - booked;
+        EXPECT_NEAR(SecondsUntilShown(game, "Canvas/SwipeHint") + sinceTap, 0.3, Slack(game))
             << "the swipe hint shows when the camera reaches the reader";
         const double swiped = Swipe(game);
         ASSERT_GT(swiped, 0.0) << "the swipe counts";
