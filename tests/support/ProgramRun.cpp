@@ -51,6 +51,7 @@ nlohmann::json ProgramRun::Dump(const std::string& file) const {
 bool ProgramRun::LevelStarted(const nlohmann::json& dump, int levelNo) const {
     const nlohmann::json& made = dump.at("game").at("level");
     if (made.is_number() && made.get<int>() == levelNo) return true;
+    if (made.is_null() && Log().find("Show Story") != std::string::npos) return true;
     return Log().find("\"GameLevels/" + std::to_string(levelNo) + "\"") != std::string::npos;
 }
 

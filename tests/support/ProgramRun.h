@@ -33,7 +33,8 @@ public:
     // A dump the script wrote; a discarded value when it is missing or not JSON.
     nlohmann::json Dump(const std::string& file) const;
     // Whether the level numbered `levelNo` started in the scene `dump` shows: it is the level made
-    // there or, while that level's asset is still missing, the run's log names it.
+    // there or, while that level's asset is still missing, the run's log names it; a level at a
+    // chapter's first position counts as started when the chapter's story map opened over it.
     bool LevelStarted(const nlohmann::json& dump, int levelNo) const;
     // The save the run left, read as the game reads it.
     std::optional<GameData> Saved() const;

@@ -12,6 +12,13 @@ const bool kReset = eng::Statics::OnReset([] { CleanTableController1::Instance =
 
 void CleanTableController1::Awake() { Instance = this; }
 
+// No markers: the copy has no opening and no walk-in.
+std::vector<std::string> CleanTableController1::OptionalFields() const {
+    std::vector<std::string> optional = DeskThrowingGame::OptionalFields();
+    optional.push_back("AllPositions");
+    return optional;
+}
+
 void CleanTableController1::Start() {
     LevelScript::Start();
     if (Index < 1 || Index > static_cast<int>(ThrowObjects.size())) {

@@ -14,4 +14,7 @@ public:
     void Start() override;
 
     ENG_REFLECT(CleanTableController1)
+
+protected:
+    std::vector<std::string> OptionalFields() const override;
 };

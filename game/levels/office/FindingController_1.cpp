@@ -33,8 +33,8 @@ void FindingController_1::LiftTheCall() { PhoneCallOpening::LiftTheCall(*this, C
 
 eng::Task FindingController_1::LiftTheCallNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    co_await PhoneCallOpening::LiftTheCallNow(
-        BossMainText, {.afterReturn = 0.0, .fade = true, .afterFade = 0.5, .skipOffer = false});
+    co_await PhoneCallOpening::LiftTheCallNow(BossMainText,
+                                              {.afterReturn = 0.0, .fade = true, .afterFade = 0.5, .skipOffer = false});
     if (HideSportsArea) Hide(gm->SportsAreaParent);
     Show(FindingObjectsUI);
     if (!HelpImage) Show(gm->SkipButton);

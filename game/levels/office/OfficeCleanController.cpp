@@ -39,8 +39,8 @@ void OfficeCleanController::LiftTheCall() {
 
 eng::Task OfficeCleanController::LiftTheCallNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    co_await PhoneCallOpening::LiftTheCallNow(
-        BossMainText, {.afterReturn = 0.0, .fade = true, .afterFade = 0.5, .skipOffer = false});
+    co_await PhoneCallOpening::LiftTheCallNow(BossMainText,
+                                              {.afterReturn = 0.0, .fade = true, .afterFade = 0.5, .skipOffer = false});
     SetPosRotation(gm->CameraReff, 0);
     Show(FindingObjectsUI);
 }

@@ -32,6 +32,12 @@ const Script kScripts[] = {
     {"monitor_a.play", 106, 65, {"monitored_employee.png"}},
     {"reviews_boss_story.play", 112, 89, {}},
     {"monitor_b.play", 120, 95, {}},
+    // The search, catch and desk levels.
+    {"desk_clear_out.play", 6, 6, {"desk_throw.png"}},
+    {"search_counter.play", 12, 96, {"search_store_room.png"}},
+    {"office_clean.play", 81, 20, {}},
+    {"desk_clear_out_stripped.play", 90, 17, {}},
+    {"desk_clear_out_boss.play", 115, 104, {}},
 };
 
 void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
@@ -48,7 +54,9 @@ TEST_P(OfficeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) 
     save.MidPathCompleted = true;
     const ProgramRun run(std::string("office-") + s.file, save);
     EXPECT_EQ(run.Play(s.file), 0) << run.Log();
-    EXPECT_EQ(run.Log().find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
+    // Up to the level's end: the next level's own asset is its test's business.
+    const std::string played = run.Log().substr(0, run.Log().find("Analytics_LevelComplete"));
+    EXPECT_EQ(played.find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
     for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
     const std::optional<GameData> saved = run.Saved();
     ASSERT_TRUE(saved) << run.Log();

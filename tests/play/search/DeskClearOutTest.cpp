@@ -84,10 +84,10 @@ TEST(DeskClearOut, ASwipeThrowsOnlyPast130PixelsWithItsStrengthCappedAt350AndIts
         float sideways;  // the force on z
     };
     const Row rows[] = {
-        {{0, 130}, false, 0, 0},         // exactly 130: nothing
-        {{0, 1000}, true, 140, 0},       // capped at 350 / 2.5
-        {{0, 350}, true, 140, 0},        // the cap itself
-        {{-120, 160}, true, 80, 4.8f},   // right to left: positive z, 200 px long
+        {{0, 130}, false, 0, 0},        // exactly 130: nothing
+        {{0, 1000}, true, 140, 0},      // capped at 350 / 2.5
+        {{0, 350}, true, 140, 0},       // the cap itself
+        {{-120, 160}, true, 80, 4.8f},  // right to left: positive z, 200 px long
     };
     int thrown = 0;
     for (const Row& r : rows) {
@@ -171,5 +171,49 @@ TEST(StrippedDeskClearOut, CountsLikeTheFullLevelAndEndsTwoAndAHalfSecondsAfterT
         EXPECT_NEAR(SecondsUntil(game, game.GameTime(), LevelEnded), 2.5, Slack(game));
         EXPECT_EQ(GameManager::LevelCompletedBool, p.won);
         ExpectResultSave(game, save, p.won);
+    }
+}
+
+TEST(BossStoryDeskClearOut, IgnoringLosesAtTheShoutsEndAndCleaningHandsOverToTheThrowingGame) {
+    constexpr const char* kTap = "DeskClearOutBoss/Canvas/TapToStart";
+    {
+        SCOPED_TRACE("ignore");
+        const GameData save = PlayHarness::SaveAt(115);
+        PlayHarness game = PlayHarness::FromSave(save);
+        Begin(game);
+        game.WaitUntilShown(kTap, 5.0);
+        EXPECT_FALSE(game.Manager().PlayerParentReff->ActiveSelf()) << "the scene plays with the rigs hidden";
+        game.Seconds(0.6);  // the opening has paused for the tap
+        Choose(game, kTap);
+        game.WaitUntilShown("DeskClearOutBoss/Canvas/CollegueText", 5.0);
+        const double ignored = Choose(game, "Choice/Option2");
+        game.WaitUntilShown("DeskClearOutBoss/Canvas/BossShout", 5.0);
+        EXPECT_NEAR(game.GameTime() - ignored, 1.5 + 1.5, Slack(game));
+        EXPECT_NEAR(SecondsUntil(game, ignored, LevelEnded), 1.5 + 4.0, Slack(game));
+        EXPECT_TRUE(GameManager::LevelFailedBool);
+        EXPECT_FALSE(game.IsShown("DeskClearOutBoss/Canvas/BossShout"));
+        ExpectResultSave(game, save, false);
+    }
+    {
+        SCOPED_TRACE("clean");
+        const GameData save = PlayHarness::SaveAt(115);
+        PlayHarness game = PlayHarness::FromSave(save);
+        Begin(game);
+        game.Seconds(0.6);
+        Choose(game, kTap);
+        game.WaitUntilShown("DeskClearOutBoss/Canvas/CollegueText", 5.0);
+        const double cleaned = Choose(game, "Choice/Option1");
+        game.Seconds(3.0);
+        EXPECT_FALSE(game.IsShown("DeskClearOutBoss/DeskClearOut/ObjectsParent")) << "not before StartGame";
+        game.WaitUntilShown("DeskClearOutBoss/DeskClearOut/ObjectsParent", 2.0);
+        EXPECT_NEAR(game.GameTime() - cleaned, 1.5 + 2.0, Slack(game)) << "at the clean-desk timeline's StartGame";
+        EXPECT_TRUE(game.Manager().CameraReff->ActiveSelf());
+        EXPECT_FALSE(game.IsShown("DeskClearOutBoss/Scene"));
+        game.Seconds(0.6);
+        for (const bool hit : {true, true, false, false}) Throw(game, hit);
+        Swipe(game, {0.0f, kHit});
+        EXPECT_NEAR(SecondsUntil(game, game.GameTime(), LevelEnded), 2.5, Slack(game));
+        EXPECT_TRUE(GameManager::LevelCompletedBool);
+        ExpectResultSave(game, save, true);
     }
 }

@@ -49,8 +49,9 @@ TEST(CounterSearch, TheCounterRunsDownToTheFifthFindWhichWinsAtOnceAndTheListHid
     EXPECT_TRUE(GameManager::LevelCompletedBool) << "the fifth find wins at once";
     EXPECT_TRUE(game.IsShown("CounterSearch/DrawObjects/Confetti1"));
     EXPECT_TRUE(game.IsShown("CounterSearch/Canvas/FindingObjectsUI")) << "before the last entry swaps";
-    EXPECT_NEAR(SecondsUntil(game, game.GameTime(), [&] { return !game.IsShown("CounterSearch/Canvas/FindingObjectsUI"); }),
-                1.0, Slack(game));
+    EXPECT_NEAR(
+        SecondsUntil(game, game.GameTime(), [&] { return !game.IsShown("CounterSearch/Canvas/FindingObjectsUI"); }),
+        1.0, Slack(game));
     EXPECT_TRUE(FindingController_1::Instance->ObjectsFound[4]->ActiveSelf()) << "the last entry swapped";
     ExpectResultSave(game, save, true);
 }
