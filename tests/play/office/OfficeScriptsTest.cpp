@@ -17,6 +17,7 @@ struct Script {
     int position;
     int nextLevelNo;  // the asset the next position loads
     std::vector<const char*> shots;
+    int nextPosition = 0;  // 0: the position after; else past a trivia position's skip
 };
 
 const Script kScripts[] = {
@@ -33,6 +34,7 @@ const Script kScripts[] = {
     {"reviews_boss_story.play", 112, 89, {}},
     {"monitor_b.play", 120, 95, {}},
     // The search, catch and desk levels.
+    {"search_envelope.play", 3, 10, {"search_office.png", "search_envelope.png"}, 5},
     {"desk_clear_out.play", 6, 6, {"desk_throw.png"}},
     {"search_counter.play", 12, 96, {"search_store_room.png"}},
     {"office_clean.play", 81, 20, {}},
@@ -60,7 +62,8 @@ TEST_P(OfficeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) 
     for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
     const std::optional<GameData> saved = run.Saved();
     ASSERT_TRUE(saved) << run.Log();
-    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
+    EXPECT_EQ(saved->CurrentLevel, s.nextPosition ? s.nextPosition : s.position + 1)
+        << "the next level's position is saved";
     // The next scene started there: its level is made, or, while that asset is missing, its
     // start says so.
     const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";

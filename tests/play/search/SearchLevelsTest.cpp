@@ -1,4 +1,5 @@
-// The office searches played from saves at their positions: the counter search (26, position 12)
+// The office searches played from saves at their positions: the search with its intro and envelope
+// (3, position 3), the counter search (26, position 12)
 // counting down to its win, the office clean-up (63, position 81) ending once when every object is
 // found, and the closet that takes the call's place in both searches while the direct upgrade is
 // due.
@@ -7,8 +8,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelController.h"
 #include "game/levels/office/FindingController_1.h"
 #include "game/levels/office/OfficeCleanController.h"
 #include "tests/play/office/ChorePlay.h"
@@ -94,4 +99,98 @@ TEST(OfficeSearches, WhileTheDirectUpgradeIsDueTheClosetOpensInPlaceOfTheCall) {
         EXPECT_FALSE(GameManager::ShowDirectUpgrade) << "the search clears the flag itself";
         EXPECT_FALSE(game.IsShown("Canvas/BossCalling"));
     }
+}
+
+namespace {
+constexpr const char* kSearchCall = "OfficeSearch/Canvas/BossCalling/CallButton";
+
+// Level 3 from a save whose first chat was read, so the call can be answered.
+GameData ChatRead() {
+    GameData save = PlayHarness::SaveAt(3);
+    save.MobilePhoneAppsDataStore[0] = 1;
+    return save;
+}
+
+// Through the call and the intro to the search.
+void ToTheSearch(PlayHarness& game) {
+    Begin(game);
+    Choose(game, kSearchCall);
+    game.WaitUntilShown("OfficeSearch/Canvas/FindingObjectsUI", 20.0);
+}
+
+void FindAll(PlayHarness& game) {
+    for (const char* thing : {"Tie", "Watch", "Phone", "Diary", "Cufflinks"})
+        game.Tap(std::string("Room/CollectableObjs/") + thing).Step();
+}
+
+// A release `dy` pixels above its press on the envelope's swipe area.
+void SwipeUp(PlayHarness& game, float dy) {
+    const glm::vec2 at = eng::RectTransform::Of(*game.Find("OfficeSearch/Canvas/SwipeToStart")).ScreenCentre();
+    eng::Input::InjectPointerDown(at);
+    game.Step();
+    eng::Input::InjectPointerUp(at + glm::vec2(0.0f, dy));
+    game.Step();
+}
+}  // namespace
+
+TEST(OfficeSearch, TheIntroRunsAtTwoThenOneAndAHalfAndTheSearchOnlyStartsWhenItEnds) {
+    PlayHarness game = PlayHarness::FromSave(ChatRead());
+    Begin(game);
+    Choose(game, kSearchCall);
+    game.WaitUntilShown("OfficeSearch/IntroTimeline", 10.0);
+    EXPECT_FALSE(game.Manager().CameraReff->ActiveSelf());
+    EXPECT_FALSE(game.IsShown("Room/CollectableObjs"));
+    game.WaitUntilShown("OfficeSearch/Canvas/BossSpeakText", 2.0);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.0f);
+    game.WaitUntilShown("Canvas/SpeedUp/TapToSpeed", 3.0).Step();
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 2.0f) << "at ShowTapToSpeed";
+    game.Tap("Canvas/SpeedUp/TapToSpeed").Step();
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.5f) << "after the speed button";
+    EXPECT_FALSE(game.IsShown("Canvas/SpeedUp/TapToSpeed"));
+    EXPECT_FALSE(game.IsShown("OfficeSearch/Canvas/FindingObjectsUI")) << "no search before startGameNow";
+    game.WaitUntilShown("OfficeSearch/Canvas/FindingObjectsUI", 5.0);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.0f) << "at startGameNow";
+    EXPECT_TRUE(game.IsShown("Room/CollectableObjs"));
+    EXPECT_FALSE(game.IsShown("OfficeSearch/IntroTimeline"));
+    EXPECT_TRUE(game.Manager().CameraReff->ActiveSelf());
+    EXPECT_FALSE(game.IsShown("Canvas/SkipButton")) << "the level has a hint";
+}
+
+TEST(OfficeSearch, TheEnvelopeTakesOnlyASwipeOfMoreThan200PixelsAndBothAnswersFailThreeSecondsOn) {
+    for (const char* answer : {"Choice/Option1", "Choice/Option2"}) {
+        SCOPED_TRACE(answer);
+        const GameData save = ChatRead();
+        PlayHarness game = PlayHarness::FromSave(save);
+        ToTheSearch(game);
+        FindAll(game);
+        EXPECT_FALSE(LevelEnded()) << "the envelope scene follows the last find";
+        EXPECT_NEAR(SecondsUntilShown(game, "OfficeSearch/Canvas/TapToStart2"), 3.0, Slack(game));
+        EXPECT_FALSE(game.IsShown("OfficeSearch/Canvas/FindingObjectsUI"));
+        Choose(game, "OfficeSearch/Canvas/TapToStart2");
+        EXPECT_FALSE(game.IsShown("Room/Envelope"));
+        game.WaitUntilShown("OfficeSearch/Canvas/SwipeToStart", 3.0);
+        SwipeUp(game, 200.0f);
+        EXPECT_TRUE(game.IsShown("OfficeSearch/Canvas/SwipeToStart")) << "200 px is not enough";
+        SwipeUp(game, -300.0f);
+        EXPECT_TRUE(game.IsShown("OfficeSearch/Canvas/SwipeToStart")) << "nor is a downward swipe";
+        SwipeUp(game, 201.0f);
+        EXPECT_FALSE(game.IsShown("OfficeSearch/Canvas/SwipeToStart"));
+        EXPECT_FALSE(game.IsShown("OfficeSearch/Canvas/SwipeUpText"));
+        Choose(game, "OfficeSearch/Canvas/TapToStart");
+        EXPECT_NEAR(SecondsUntilShown(game, "OfficeSearch/Canvas/ThinkBubble"), 1.0, Slack(game));
+        const double chosen = Choose(game, answer);
+        EXPECT_NEAR(SecondsUntil(game, chosen, LevelEnded), 3.0, Slack(game));
+        EXPECT_TRUE(GameManager::LevelFailedBool);
+        ExpectResultSave(game, save, false);
+    }
+}
+
+TEST(OfficeSearch, WithNoChatReadTheRingingPhoneTakesThePlaceOfTheCallAndTheUpgradeButtons) {
+    PlayHarness game = PlayHarness::AtPosition(3);
+    Begin(game);
+    game.Seconds(3.0);
+    const LevelController& level = *LevelController::Instance;
+    ASSERT_TRUE(level.BossCallingUI);
+    EXPECT_EQ(level.BossCallingUI->LocalScale(), glm::vec3(0.0f));
+    EXPECT_EQ(game.Manager().UpgradeButtons->LocalScale(), glm::vec3(0.0f));
 }
