@@ -9,6 +9,7 @@
 #include "engine/core/Resource.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
@@ -25,6 +26,24 @@ void LevelScript::Start() {
 }
 
 void LevelScript::Show(const ObjectRef& object) { SetShown(object, true); }
+
+LevelScript::ObjectRef LevelScript::PlayerProp(ObjectRef PlayerHoldingObjects::*prop) {
+    const GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->PlayerHoldings) {
+        eng::Log::Warning("level script: the player rig has no `PlayerHoldings`; its prop is not shown");
+        return nullptr;
+    }
+    return (*gm->PlayerHoldings).*prop;
+}
+
+LevelScript::ObjectRef LevelScript::BossProp(ObjectRef BossHoldingObjects::*prop) {
+    const GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->BossHoldings) {
+        eng::Log::Warning("level script: the boss rig has no `BossHoldings`; its prop is not shown");
+        return nullptr;
+    }
+    return (*gm->BossHoldings).*prop;
+}
 void LevelScript::Hide(const ObjectRef& object) { SetShown(object, false); }
 
 void LevelScript::SetShown(const ObjectRef& object, bool shown) {

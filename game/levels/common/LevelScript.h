@@ -23,6 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 
+class PlayerHoldingObjects;
+class BossHoldingObjects;
+
 namespace eng {
 class Animator;
 class TimelineAsset;
@@ -61,6 +64,10 @@ public:
     static void CrossFade(const AnimatorRef& animator, const std::string& state, float fraction);
     // Loads the named controllers into the player's and the boss's animators ("" keeps the rig's).
     static void LoadControllers(const std::string& player, const std::string& boss);
+
+    // A prop in the player's or the boss's hands; null (logged) when the rig has no prop holder.
+    static ObjectRef PlayerProp(ObjectRef PlayerHoldingObjects::*prop);
+    static ObjectRef BossProp(ObjectRef BossHoldingObjects::*prop);
 
     // ---- markers (`AllPositions`) ----
     // Copies marker `Index`'s position and rotation onto `Target` at once.

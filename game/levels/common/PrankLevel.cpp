@@ -58,24 +58,6 @@ void PrankLevel::LiftTheCall(eng::Task liftTheCallNow) {
     PhoneCallOpening::LiftTheCall(*this, CallButton, std::move(liftTheCallNow));
 }
 
-LevelScript::ObjectRef PrankLevel::PlayerProp(ObjectRef PlayerHoldingObjects::*prop) {
-    const GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->PlayerHoldings) {
-        eng::Log::Warning("prank level: the player rig has no `PlayerHoldings`; its prop is not shown");
-        return nullptr;
-    }
-    return (*gm->PlayerHoldings).*prop;
-}
-
-LevelScript::ObjectRef PrankLevel::BossProp(ObjectRef BossHoldingObjects::*prop) {
-    const GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->BossHoldings) {
-        eng::Log::Warning("prank level: the boss rig has no `BossHoldings`; its prop is not shown");
-        return nullptr;
-    }
-    return (*gm->BossHoldings).*prop;
-}
-
 void PrankLevel::PushAnalyticsData() {
     if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
 }

@@ -76,9 +76,6 @@ public:
     static void Lose();
 
 protected:
-    // A prop in the player's or the boss's hands; null (logged) when the rig has no prop holder.
-    static ObjectRef PlayerProp(ObjectRef PlayerHoldingObjects::*prop);
-    static ObjectRef BossProp(ObjectRef BossHoldingObjects::*prop);
     // False in a prank that never touches the speed: its stages open without `GameNormalSpeed` and
     // its exit offers no fast-forward.
     bool SpeedControl = true;

@@ -37,6 +37,8 @@ const Script kScripts[] = {
     {"search_envelope.play", 3, 10, {"search_office.png", "search_envelope.png"}, 5},
     {"desk_clear_out.play", 6, 6, {"desk_throw.png"}},
     {"search_counter.play", 12, 96, {"search_store_room.png"}},
+    {"find_boss.play", 20, 16, {"find_boss_walk.png"}},
+    {"find_laptop.play", 49, 50, {}},
     {"office_clean.play", 81, 20, {}},
     {"desk_clear_out_stripped.play", 90, 17, {}},
     {"desk_clear_out_boss.play", 115, 104, {}},
