@@ -41,6 +41,7 @@ const Script kScripts[] = {
     {"find_laptop.play", 49, 50, {}},
     {"office_clean.play", 81, 20, {}},
     {"desk_clear_out_stripped.play", 90, 17, {}},
+    {"catch_sleepers.play", 111, 88, {"catch_close_up.png"}},
     {"desk_clear_out_boss.play", 115, 104, {}},
 };
 
