@@ -41,7 +41,9 @@ const Script kScripts[] = {
     {"find_laptop.play", 49, 50, {}},
     {"office_clean.play", 81, 20, {}},
     {"desk_clear_out_stripped.play", 90, 17, {}},
+    {"aim_sleepers_a.play", 104, 116, {"aim_hold.png"}},
     {"catch_sleepers.play", 111, 88, {"catch_close_up.png"}},
+    {"aim_sleepers_b.play", 117, 93, {}},
     {"desk_clear_out_boss.play", 115, 104, {}},
 };
 
