@@ -20,8 +20,8 @@ eng::Ref<FindEmployeesSleepingController> FindEmployeesSleepingController::Insta
 
 namespace {
 const bool kReset = eng::Statics::OnReset([] { FindEmployeesSleepingController::Instance = nullptr; });
-const bool kStateNames = eng::RegisterEnumNames<LevelState>(
-    "LevelState", {{"None", 0}, {"ReadyToFind", 1}, {"Found", 2}, {"Caught", 3}});
+const bool kStateNames =
+    eng::RegisterEnumNames<LevelState>("LevelState", {{"None", 0}, {"ReadyToFind", 1}, {"Found", 2}, {"Caught", 3}});
 
 constexpr const char* kIdle = "root|Sitting_Idle";
 constexpr const char* kSleeping = "root|Sitting_Sleeping";
@@ -93,8 +93,9 @@ void FindEmployeesSleepingController::OnTimelineFinished() {
 void FindEmployeesSleepingController::Update() {
     if (stateMachine) stateMachine->Update();
     if (!levelProgressImage) return;
-    const float target =
-        maxCanFind == 0 ? 0.0f : std::clamp(static_cast<float>(totalFound) / static_cast<float>(maxCanFind), 0.0f, 1.0f);
+    const float target = maxCanFind == 0
+                             ? 0.0f
+                             : std::clamp(static_cast<float>(totalFound) / static_cast<float>(maxCanFind), 0.0f, 1.0f);
     const float fill = levelProgressImage->FillAmount;
     levelProgressImage->SetFillAmount(fill + (target - fill) * std::clamp(3.0f * eng::Time::DeltaTime(), 0.0f, 1.0f));
 }
@@ -111,7 +112,8 @@ void FindEmployeesSleepingController::SetupGameplay() {
         eng::Log::Error("FindEmployeesSleepingController: no employee is left to fall asleep");
         return;
     }
-    currentSleepingCharater = candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
+    currentSleepingCharater =
+        candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
     for (Characters& c : characters) {
         c.Init();
         c.isSleeping = &c == currentSleepingCharater;
@@ -132,9 +134,10 @@ void FindEmployeesSleepingController::OnStateChange(LevelState next) {
 
 void FindEmployeesSleepingController::ReadyToFindUpdate() {
     const std::optional<eng::RaycastHit> hit =
-        raycastDetectionPosition ? eng::Physics::Raycast(raycastDetectionPosition->Position(),
-                                                         raycastDetectionPosition->Forward(), 50.0f, layerMaskForRaycast)
-                                 : std::nullopt;
+        raycastDetectionPosition
+            ? eng::Physics::Raycast(raycastDetectionPosition->Position(), raycastDetectionPosition->Forward(), 50.0f,
+                                    layerMaskForRaycast)
+            : std::nullopt;
     const bool onSleeper = hit && currentSleepingCharater && currentSleepingCharater->collider &&
                            hit->collider == currentSleepingCharater->collider.Get();
     if (onSleeper) {
