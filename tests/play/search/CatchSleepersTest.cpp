@@ -52,8 +52,8 @@ TEST(CatchSleepers, FourCatchesAroundTheRoomWinAtTheEndOfTheLastCloseUp) {
     EXPECT_FALSE(Level().JoystickActivated);
     EXPECT_TRUE(game.IsShown("Canvas/ResultsParent/Tick1"));
     EXPECT_FALSE(game.IsShown("Office/Sleeper1/Zzz"));
-    EXPECT_NEAR(SecondsUntilShown(game, "CatchSleepers/Canvas/Sleeper1Says"), 0.5 - (game.GameTime() - first),
-                Slack(game));
+    game.WaitUntilShown("CatchSleepers/Canvas/Sleeper1Says", 1.0);
+    EXPECT_NEAR(game.GameTime() - first, 0.5, Slack(game));
     EXPECT_NEAR(SecondsUntil(game, first, [] { return FindSleepingEmployees::Instance->JoystickActivated; }), 3.5,
                 Slack(game));
     // Still holding, facing the one now awake: it blocks and does not count again.

@@ -64,8 +64,8 @@ TEST(DeskClearOut, TheWalkInTakesSixSecondsBeforeTheThrowablesShow) {
     PlayHarness game = PlayHarness::FromSave(DeskSave());
     const double tapped = Started(game);
     EXPECT_FALSE(game.IsShown("DeskClearOut/ObjectsParent"));
-    EXPECT_NEAR(SecondsUntilShown(game, "DeskClearOut/Canvas/WhatsUpText"), 3.0 - (game.GameTime() - tapped),
-                Slack(game));
+    game.WaitUntilShown("DeskClearOut/Canvas/WhatsUpText", 4.0);
+    EXPECT_NEAR(game.GameTime() - tapped, 3.0, Slack(game));
     EXPECT_NEAR(SecondsUntilShown(game, "DeskClearOut/ObjectsParent"), 3.0, Slack(game));
     EXPECT_FALSE(game.IsShown("DeskClearOut/Canvas/WhatsUpText"));
     EXPECT_FALSE(game.Manager().PlayerParentReff->ActiveSelf()) << "Zoda's rig goes for the throwing view";
