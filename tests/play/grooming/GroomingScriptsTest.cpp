@@ -3,54 +3,20 @@
 // to the next position's start. The screenshots stay in the folder for a person.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "tests/support/PlayHarness.h"
-#include "tests/support/ProgramRun.h"
+#include "tests/support/LevelScripts.h"
 
 namespace {
-struct Script {
-    const char* file;
-    int position;
-    int nextLevelNo;  // the asset the next position loads
-    std::vector<const char*> shots;
-};
-
-const Script kScripts[] = {
+const LevelScriptRow kScripts[] = {
     {"secret_eating.play", 10, 9, {"eating.png"}}, {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
     {"shave.play", 71, 39, {"shave.png"}},         {"massage.play", 72, 62, {"massage.png"}},
     {"secret_eating_boss.play", 110, 87, {}},
 };
-
-void PrintTo(const Script& s, std::ostream* os) { *os << s.file; }
 }  // namespace
 
-class GroomingScripts : public testing::TestWithParam<Script> {};
+class GroomingScripts : public testing::TestWithParam<LevelScriptRow> {};
 
 TEST_P(GroomingScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
-    if (!std::filesystem::exists(ProgramRun::Program()))
-        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
-    const Script& s = GetParam();
-    GameData save = PlayHarness::SaveAt(s.position);
-    save.MidPathCompleted = true;
-    const ProgramRun run(std::string("grooming-") + s.file, save);
-    EXPECT_EQ(run.Play(s.file), 0) << run.Log();
-    EXPECT_EQ(run.Log().find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
-    for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
-    const std::optional<GameData> saved = run.Saved();
-    ASSERT_TRUE(saved) << run.Log();
-    EXPECT_EQ(saved->CurrentLevel, s.position + 1) << "the next level's position is saved";
-    const std::string dump = std::string(s.file).substr(0, std::string(s.file).size() - 5) + "_next_level.json";
-    const nlohmann::json state = run.Dump(dump);
-    ASSERT_FALSE(state.is_discarded()) << "no state dump";
-    EXPECT_TRUE(run.LevelStarted(state, s.nextLevelNo)) << run.Log();
+    PlayLevelScript(GetParam(), "grooming-");
 }
 
-INSTANTIATE_TEST_SUITE_P(Grooming, GroomingScripts, testing::ValuesIn(kScripts), [](const auto& info) {
-    std::string name = info.param.file;
-    name = name.substr(0, name.size() - 5);
-    return name + "_" + std::to_string(info.param.position);
-});
+INSTANTIATE_TEST_SUITE_P(Grooming, GroomingScripts, testing::ValuesIn(kScripts), LevelScriptName);
