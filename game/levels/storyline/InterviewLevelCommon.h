@@ -95,5 +95,9 @@ private:
     // The data copy fits the answer panel; otherwise one error line and the level completes.
     bool DataFits();
 
+protected:
+    // The answer panel is made from `ansPanelPrefab` for each question, so the kit's panel list is unused.
+    std::vector<std::string> OptionalFields() const override { return {"OptionsArray"}; }
+
     ENG_REFLECT(InterviewLevelCommon)
 };
