@@ -1,9 +1,18 @@
 // Renderer frame cost: 300 lit primitives plus a full page of interface (panels, buttons with
 // text, fill-amount images, a list of text rows) at 720x1280 on the offscreen context, waited
-// for with glFinish; and the same frame given to the null renderer.
+// for with glFinish; and a scene of the same kind walked into the null renderer.
+#include "engine/camera/CameraComponent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/input/Screen.h"
+#include "engine/present/SceneRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -106,16 +115,56 @@ void BM_OffscreenFrame300PrimitivesAndPage(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenFrame300PrimitivesAndPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same kind of frame as a scene: 300 objects with mesh renderers and a page of interface,
+// walked into the draw list (layout, texts, meshes) and handed to the null renderer. This is what
+// a drawn frame costs before any GL call.
 void BM_NullFrame(benchmark::State& state) {
-    NullRenderer renderer(kSize);
-    const RenderFrame frame = MakeFrame();
-    for (auto _ : state) {
-        renderer.Draw(frame);
-        renderer.Present();
-        benchmark::DoNotOptimize(renderer.FramesDrawn());
+    Log::SetEcho(false);
+    Engine engine;
+    Screen::SetSize(kSize.x, kSize.y);
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<CameraComponent>()->IsMain = true;
+    camera->SetPosition({0, 9, -16});
+    camera->SetEuler({28, 0, 0});
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = GameObject::Create("Prop");
+        auto* mesh = o->AddComponent<MeshRenderer>();
+        mesh->Shape = static_cast<PrimitiveShape>(i % 4);
+        mesh->Colour = Color{0.3f + 0.002f * static_cast<float>(i), 0.5f, 0.9f, i % 15 == 0 ? 0.6f : 1.0f};
+        o->SetPosition({static_cast<float>(i % 15) - 7.0f, 0.5f, static_cast<float>(i / 15) * 1.2f - 6.0f});
+        o->SetLocalScale(glm::vec3(0.6f));
     }
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < 8; ++i) {
+        GameObject* row = GameObject::Create("Row", canvas);
+        auto& rect = RectTransform::Of(*row);
+        rect.SizeDelta = {960, 100};
+        rect.AnchoredPosition = {0, 600.0f - 110.0f * static_cast<float>(i)};
+        row->AddComponent<UiImage>()->Colour = Color{1, 1, 1, 0.85f};
+        GameObject* label = GameObject::Create("Label", row);
+        auto& labelRect = RectTransform::Of(*label);
+        labelRect.AnchorMin = {0, 0};
+        labelRect.AnchorMax = {1, 1};
+        labelRect.SizeDelta = {0, 0};
+        auto* text = label->AddComponent<Text>();
+        text->Value = "Answer option number " + std::to_string(i + 1) + ", which wraps when it is long enough";
+        text->FontSize = 32;
+    }
+    engine.Frame(1.0 / 60);
+    NullRenderer renderer(kSize);
+    SceneRenderer scene(renderer);
+    for (auto _ : state) {
+        scene.DrawScene();
+        renderer.Present();
+    }
+    RenderFrame frame;
+    scene.Build(frame);
+    state.counters["meshes"] = frame.cameras.empty() ? 0 : static_cast<double>(frame.cameras[0].meshes.size());
+    state.counters["overlay"] = static_cast<double>(frame.overlay.size());
+    benchmark::DoNotOptimize(renderer.FramesDrawn());
 }
-BENCHMARK(BM_NullFrame);
+BENCHMARK(BM_NullFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
