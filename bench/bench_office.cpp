@@ -47,7 +47,8 @@ void BM_OfficeFrameHeadless(benchmark::State& state) {
     for (auto _ : state) engine->Frame(1.0 / 60);
     const uint64_t allocations = gAllocations.load() - before;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["objects"] = static_cast<double>(eng::HandleTable::LiveCount());
 }
 BENCHMARK(BM_OfficeFrameHeadless)->Unit(benchmark::kMicrosecond);

@@ -58,5 +58,4 @@ func _idle(_delta):
 	elif frame == WARM_UP + frames:
 		var us = float(OS.get_ticks_usec() - started) / frames
 		print("godot objects=%d frames=%d us_per_frame=%.3f" % [objects, frames, us])
-		return true
-	return false
+		quit()

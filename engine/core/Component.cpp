@@ -60,7 +60,7 @@ SequenceHandle Component::StartSequence(Task task) {
         Log::Error(Str("sequence refused: ", DebugName(), " is not active"));
         return {};
     }
-    return Engine::Current().Sequences().Start(GetHandle(), DebugName(), std::move(task));
+    return Engine::Current().Sequences().Start(GetHandle(), std::move(task));
 }
 
 SequenceHandle Component::StartSequence(std::string_view method) {
@@ -125,10 +125,16 @@ bool CallMethod(Component& target, std::string_view method, const Arg& arg) {
         Log::Error(Str("class ", cls.name, " has no method \"", method, "\" (called on ", target.DebugName(), ")"));
         return false;
     }
-    return Engine::Guard("call by name", cls.name + "." + m->name, [&] {
-        std::optional<Task> task = m->invoke(&target, arg);
-        if (task) target.StartSequence(std::move(*task));
-    });
+    return InvokeMethod(target, *m, arg);
+}
+
+bool InvokeMethod(Component& target, const MethodInfo& m, const Arg& arg) {
+    return Engine::GuardNamed(
+        "call by name", [&] { return target.GetClass().name + "." + m.name; },
+        [&] {
+            std::optional<Task> task = m.invoke(&target, arg);
+            if (task) target.StartSequence(std::move(*task));
+        });
 }
 
 bool SendMessage(GameObject& target, std::string_view method, const Arg& arg) {

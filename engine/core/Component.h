@@ -17,6 +17,7 @@
 namespace eng {
 
 class GameObject;
+struct MethodInfo;
 
 // Lifecycle steps a class overrides, so the frame only walks components that have them.
 enum LifecycleBits : uint32_t { kHasUpdate = 1, kHasFixedUpdate = 2, kHasLateUpdate = 4 };
@@ -106,5 +107,7 @@ public:
 bool CallMethod(Component& target, std::string_view method, const Arg& arg = {});
 // Calls the method on every component of the object that lists it; logs when none does.
 bool SendMessage(GameObject& target, std::string_view method, const Arg& arg = {});
+// Calls a method already looked up on the target's class (a name resolved once, called often).
+bool InvokeMethod(Component& target, const MethodInfo& method, const Arg& arg = {});
 
 }  // namespace eng

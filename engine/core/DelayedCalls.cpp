@@ -23,68 +23,118 @@ uint32_t DelayedCalls::TakeSlot() {
     return static_cast<uint32_t>(slots_.size() - 1);
 }
 
-void DelayedCalls::Add(Component& target, const MethodInfo& method, double due, Arg arg) {
-    uint32_t s = TakeSlot();
+void DelayedCalls::Push(uint32_t s, double due) {
     Call& c = slots_[s];
     c.seq = nextSeq_++;
-    c.target = target.GetHandle();
-    c.method = &method;
-    c.arg = std::move(arg);
     c.cancelled = false;
     heap_.push_back({due, c.seq, s});
     std::push_heap(heap_.begin(), heap_.end(), Later{});
+    byHost_[c.target.index].push_back(s);
     ++live_;
+}
+
+void DelayedCalls::Add(Component& target, const MethodInfo& method, double due, Arg arg) {
+    uint32_t s = TakeSlot();
+    Call& c = slots_[s];
+    c.target = target.GetHandle();
+    c.method = &method;
+    c.arg = std::move(arg);
+    Push(s, due);
 }
 
 void DelayedCalls::AddCallable(Handle host, std::function<void()> fn, double due, std::string label) {
     uint32_t s = TakeSlot();
     Call& c = slots_[s];
-    c.seq = nextSeq_++;
     c.target = host;
     c.method = nullptr;
     c.fn = std::move(fn);
     c.label = std::move(label);
-    c.cancelled = false;
-    heap_.push_back({due, c.seq, s});
-    std::push_heap(heap_.begin(), heap_.end(), Later{});
-    ++live_;
+    Push(s, due);
+}
+
+void DelayedCalls::Unlist(uint32_t s) {
+    auto it = byHost_.find(slots_[s].target.index);
+    if (it == byHost_.end()) return;
+    std::vector<uint32_t>& list = it->second;
+    auto at = std::find(list.begin(), list.end(), s);
+    if (at != list.end()) {
+        *at = list.back();
+        list.pop_back();
+    }
+    // An emptied list stays, so a host that calls itself again and again makes no new one.
+}
+
+const std::vector<uint32_t>* DelayedCalls::Listed(Handle target) const {
+    auto it = byHost_.find(target.index);
+    return it == byHost_.end() ? nullptr : &it->second;
 }
 
 void DelayedCalls::Cancel(Handle target, std::string_view method) {
-    for (Call& c : slots_) {
-        if (c.seq != 0 && !c.cancelled && c.target == target && c.method && c.method->name == method) {
-            c.cancelled = true;
-            --live_;
+    const std::vector<uint32_t>* listed = Listed(target);
+    if (!listed) return;
+    // Unlisting changes the list, so pick the next match afresh each time.
+    for (;;) {
+        listed = Listed(target);
+        if (!listed) return;
+        uint32_t match = UINT32_MAX;
+        for (uint32_t s : *listed) {
+            const Call& c = slots_[s];
+            if (c.target == target && c.method && c.method->name == method) {
+                match = s;
+                break;
+            }
         }
+        if (match == UINT32_MAX) return;
+        slots_[match].cancelled = true;
+        slots_[match].fn = nullptr;
+        --live_;
+        Unlist(match);
     }
 }
 
 void DelayedCalls::CancelAll(Handle target) {
-    for (Call& c : slots_) {
-        if (c.seq != 0 && !c.cancelled && c.target == target) {
-            c.cancelled = true;
-            --live_;
+    for (;;) {
+        const std::vector<uint32_t>* listed = Listed(target);
+        if (!listed) return;
+        uint32_t match = UINT32_MAX;
+        for (uint32_t s : *listed) {
+            if (slots_[s].target == target) {
+                match = s;
+                break;
+            }
         }
+        if (match == UINT32_MAX) break;
+        slots_[match].cancelled = true;
+        slots_[match].fn = nullptr;
+        --live_;
+        Unlist(match);
     }
+    // Used when the host goes: its emptied list goes too.
+    if (auto it = byHost_.find(target.index); it != byHost_.end() && it->second.empty()) byHost_.erase(it);
 }
 
 bool DelayedCalls::IsPending(Handle target, std::string_view method) const {
-    for (const Call& c : slots_) {
-        if (c.seq != 0 && !c.cancelled && c.target == target && c.method && c.method->name == method) return true;
+    const std::vector<uint32_t>* listed = Listed(target);
+    if (!listed) return false;
+    for (uint32_t s : *listed) {
+        const Call& c = slots_[s];
+        if (c.target == target && c.method && c.method->name == method) return true;
     }
     return false;
 }
 
 bool DelayedCalls::IsPending(Handle target) const {
-    for (const Call& c : slots_) {
-        if (c.seq != 0 && !c.cancelled && c.target == target) return true;
+    const std::vector<uint32_t>* listed = Listed(target);
+    if (!listed) return false;
+    for (uint32_t s : *listed) {
+        if (slots_[s].target == target) return true;
     }
     return false;
 }
 
 void DelayedCalls::FireDue(double now) {
     const uint64_t limit = nextSeq_;
-    std::vector<Entry> later;
+    std::vector<Entry>& later = later_;
     while (!heap_.empty()) {
         Entry top = heap_.front();
         if (top.due > now + kClockEpsilon) break;
@@ -98,6 +148,7 @@ void DelayedCalls::FireDue(double now) {
         if (!slots_[s].cancelled) {
             --live_;
             slots_[s].cancelled = true;  // spent: a cancel from inside the call finds nothing
+            Unlist(s);
             Handle target = slots_[s].target;
             if (const MethodInfo* m = slots_[s].method) {
                 if (Object* o = HandleTable::Resolve(target)) {
@@ -127,12 +178,14 @@ void DelayedCalls::FireDue(double now) {
         heap_.push_back(e);
         std::push_heap(heap_.begin(), heap_.end(), Later{});
     }
+    later.clear();
 }
 
 void DelayedCalls::Clear() {
     heap_.clear();
     slots_.clear();
     freeSlots_.clear();
+    byHost_.clear();
     live_ = 0;
 }
 

@@ -1,13 +1,14 @@
 // Delayed calls: a method by name on a component, or a callable bound to a host object, fired in
 // game time in the order they fall due (ties in the order they were made). They keep running while
 // their object is hidden; a call whose object was destroyed is dropped. Calls made while the due
-// calls run join the next frame.
+// calls run join the next frame. Pending calls are listed by host too, so cancelling or asking
+// about one host's calls looks at that host's only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Arg.h"
@@ -52,10 +53,16 @@ private:
         bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     };
     uint32_t TakeSlot();
+    void Push(uint32_t slot, double due);
+    // A call that will not run (spent or cancelled) leaves its host's list.
+    void Unlist(uint32_t slot);
+    const std::vector<uint32_t>* Listed(Handle target) const;
 
     std::vector<Call> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Entry> heap_;
+    std::vector<Entry> later_;                                    // made while firing: back on the heap after
+    std::unordered_map<uint32_t, std::vector<uint32_t>> byHost_;  // host handle index -> pending slots
     uint64_t nextSeq_ = 1;
     size_t live_ = 0;
 };

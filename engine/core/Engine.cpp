@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 namespace {
-Engine*& CurrentEngine() {
-    static Engine* current = nullptr;
-    return current;
-}
 bool ExecutionBefore(const Component* a, const Component* b) {
     if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
     return a->Serial() < b->Serial();
@@ -41,8 +37,8 @@ const char* PhaseName(Phase phase) {
 }
 
 Engine::Engine(EngineConfig config) : config_(config), scenes_(*this) {
-    previous_ = CurrentEngine();
-    CurrentEngine() = this;
+    previous_ = current_;
+    current_ = this;
     time_.fixedDelta = config.fixedDeltaTime;
     Random::Seed(config.randomSeed);
 }
@@ -54,23 +50,31 @@ Engine::~Engine() {
     // Every object goes, survivors too; OnDisable and OnDestroy still run.
     std::vector<GameObject*> roots;
     for (auto& r : roots_) roots.push_back(r.get());
-    for (GameObject* r : roots) DestroyNow(*r);
+    for (GameObject* r : roots) {
+        if (!r->gone_) TearDown(*r);
+    }
+    FreeTornDown();
     roots_.clear();
     sequences_.StopAll();
     delayed_.Clear();
+    // Systems go in the reverse of the order they were made in.
+    for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
+        for (auto& owned : systems_) {
+            if (owned.get() == *it) owned.reset();
+        }
+    }
     systems_.clear();
     systemOrder_.clear();
     MainThreadQueue::Clear();
-    CurrentEngine() = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    Engine* e = CurrentEngine();
-    if (!e) throw std::logic_error("no engine is running");
-    return *e;
-}
+void Engine::NoEngine() { throw std::logic_error("no engine is running"); }
 
-Engine* Engine::CurrentOrNull() { return CurrentEngine(); }
+size_t Engine::NextSystemId() {
+    static size_t next = 0;
+    return next++;
+}
 
 void Engine::ReportFailure(const char* what, const std::string& who, const char* error) {
     Log::Error(Str(what, " failed on ", who, ": ", error));
@@ -114,13 +118,13 @@ void Engine::Frame(double realDelta) {
     RunHooks(Phase::Input);
     RunPendingStarts();
     RunFixedSteps();
-    RunStep(kHasUpdate);
+    RunStep<kUpdateList>();
     delayed_.FireDue(t.gameTime);
     sequences_.ResumeDue();
     RunHooks(Phase::Tweens);
     RunHooks(Phase::Animators);
     RunHooks(Phase::Timelines);
-    RunStep(kHasLateUpdate);
+    RunStep<kLateUpdateList>();
     RunHooks(Phase::Render);
     RunHooks(Phase::FrameEnd);
     ProcessDestroys();
@@ -141,14 +145,47 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 
 void Engine::RunPendingStarts() {
     if (pendingStarts_.empty()) return;
-    std::vector<Component*> batch;
+    std::vector<Component*>& batch = startBatch_;
     batch.swap(pendingStarts_);
     std::stable_sort(batch.begin(), batch.end(), ExecutionBefore);
+    // A component joins the frame-step lists as it starts: the lists hold started components
+    // only, and no step phase runs while starts do, so the phases walk them without a copy.
+    size_t started = 0;
     for (Component* c : batch) {
         c->startQueued_ = false;
         if (c->started_ || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        batch[started++] = c;
         GuardOn("Start", *c, [&] { c->Start(); });
+    }
+    batch.resize(started);
+    ListStarted(batch);
+    batch.clear();
+}
+
+void Engine::ListStarted(const std::vector<Component*>& started) {
+    constexpr uint32_t kBits[kStepListCount] = {kHasUpdate, kHasFixedUpdate, kHasLateUpdate};
+    for (int l = 0; l < kStepListCount; ++l) {
+        std::vector<Component*>& list = steps_[l];
+        const size_t old = list.size();
+        for (Component* c : started) {
+            // A component torn down by another's Start is already gone: it stays off.
+            if ((c->lifecycle_ & kBits[l]) && !c->gone_) list.push_back(c);
+        }
+        if (list.size() == old) continue;
+        // The new part is in order already; newer serials usually make it a plain append.
+        if (old > 0 && ExecutionBefore(list[old], list[old - 1]))
+            std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(old), list.end(),
+                               ExecutionBefore);
+    }
+}
+
+size_t Engine::StepListSize(uint32_t lifecycleBit) const {
+    switch (lifecycleBit) {
+        case kHasUpdate: return steps_[kUpdateList].size();
+        case kHasFixedUpdate: return steps_[kFixedUpdateList].size();
+        case kHasLateUpdate: return steps_[kLateUpdateList].size();
+        default: return 0;
     }
 }
 
@@ -162,7 +199,7 @@ void Engine::RunFixedSteps() {
         ++steps;
         t.inFixedStep = true;
         t.fixedTime += t.fixedDelta;
-        RunStep(kHasFixedUpdate);
+        RunStep<kFixedUpdateList>();
         RunHooks(Phase::Physics);
         RunHooks(Phase::PhysicsEvents);
         t.inFixedStep = false;
@@ -170,22 +207,20 @@ void Engine::RunFixedSteps() {
     if (steps == maxSteps) t.fixedAccumulator = 0;
 }
 
-void Engine::RunStep(uint32_t bit) {
-    // A snapshot, so what is made or woken during the phase joins the next frame.
-    std::vector<Component*> snapshot;
-    snapshot.reserve(components_.size());
-    for (Component* c : components_) {
-        if (c->lifecycle_ & bit) snapshot.push_back(c);
-    }
-    for (Component* c : snapshot) {
-        if (!c->started_ || c->destroying_ || !c->enableCalled_) continue;
-        if (!c->IsActiveAndEnabled()) continue;
-        switch (bit) {
-            case kHasUpdate: GuardOn("Update", *c, [&] { c->Update(); }); break;
-            case kHasFixedUpdate: GuardOn("FixedUpdate", *c, [&] { c->FixedUpdate(); }); break;
-            case kHasLateUpdate: GuardOn("LateUpdate", *c, [&] { c->LateUpdate(); }); break;
-            default: break;
-        }
+template <Engine::StepList list>
+void Engine::RunStep() {
+    // The list changes only when components start (not during a step phase) and at the end of a
+    // destroy pass, so it is its own snapshot: what is made during the phase joins the next frame.
+    // OnEnable without OnDisable since means active in the scene and enabled.
+    const std::vector<Component*>& components = steps_[list];
+    for (Component* c : components) {
+        if (c->destroying_ || !c->enableCalled_) continue;
+        if constexpr (list == kUpdateList)
+            GuardOn("Update", *c, [&] { c->Update(); });
+        else if constexpr (list == kFixedUpdateList)
+            GuardOn("FixedUpdate", *c, [&] { c->FixedUpdate(); });
+        else
+            GuardOn("LateUpdate", *c, [&] { c->LateUpdate(); });
     }
 }
 
@@ -219,12 +254,6 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
     return owned;
-}
-
-void Engine::RegisterComponent(Component& c) {
-    // Mostly an append: serials grow, and most classes share the default order.
-    auto pos = std::upper_bound(components_.begin(), components_.end(), &c, ExecutionBefore);
-    components_.insert(pos, &c);
 }
 
 void Engine::QueueStart(Component& c) {
@@ -267,15 +296,16 @@ void Engine::ActivateTree(GameObject& root) {
     AwakeAndEnable(list);
 }
 
+void Engine::CollectEnabled(GameObject& object, std::vector<Ref<Component>>& out) {
+    for (auto& c : object.components_) {
+        if (c->enableCalled_) out.emplace_back(c.get());
+    }
+    for (auto& child : object.children_) CollectEnabled(*child, out);
+}
+
 void Engine::DeactivateTree(GameObject& root) {
     std::vector<Ref<Component>> list;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        for (auto& c : o.components_) {
-            if (c->enableCalled_) list.emplace_back(c.get());
-        }
-        for (auto& child : o.children_) collect(*child);
-    };
-    collect(root);
+    CollectEnabled(root, list);
     for (Ref<Component>& r : list) {
         Component* c = r.Get();
         if (!c || !c->enableCalled_) continue;
@@ -332,77 +362,132 @@ void Engine::DestroyAfter(Object& object, float delay) {
 }
 
 void Engine::ProcessDestroys() {
+    if (pendingDestroys_.empty()) return;
+    // Callbacks may destroy more: those go in the same pass.
     while (!pendingDestroys_.empty()) {
-        std::vector<Handle> batch;
-        batch.swap(pendingDestroys_);
-        for (Handle h : batch) {
+        destroyBatch_.swap(pendingDestroys_);
+        for (Handle h : destroyBatch_) {
             Object* o = HandleTable::Resolve(h);
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                DestroyComponentNow(*c);
+            if (o->GetClass().isComponent)
+                TearDownComponent(*static_cast<Component*>(o));
+            else
+                TearDown(*static_cast<GameObject*>(o));
         }
+        destroyBatch_.clear();
     }
+    FreeTornDown();
 }
 
 void Engine::DisableForDestroy(GameObject& object) {
-    for (auto& c : object.components_) {
-        if (c->enableCalled_) {
+    if (object.gone_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->enableCalled_ && !c->gone_) {
             c->enableCalled_ = false;
             sequences_.StopAllOf(c->GetHandle());
             GuardOn("OnDisable", *c, [&] { c->OnDisable(); });
         }
     }
-    for (auto& child : object.children_) DisableForDestroy(*child);
+    for (size_t i = 0; i < object.children_.size(); ++i) DisableForDestroy(*object.children_[i]);
 }
 
 void Engine::DestroyTreeComponents(GameObject& object) {
-    for (auto& c : object.components_) {
+    if (object.gone_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->gone_) continue;
         c->destroying_ = true;
         sequences_.StopAllOf(c->GetHandle());
         if (c->awoken_) GuardOn("OnDestroy", *c, [&] { c->OnDestroy(); });
     }
-    for (auto& child : object.children_) DestroyTreeComponents(*child);
+    for (size_t i = 0; i < object.children_.size(); ++i) DestroyTreeComponents(*object.children_[i]);
 }
 
-void Engine::DestroyNow(GameObject& object) {
+void Engine::MarkGone(Component& c) {
+    c.destroying_ = true;
+    c.gone_ = true;
+    c.enableCalled_ = false;
+    sequences_.StopAllOf(c.GetHandle());
+    delayed_.CancelAll(c.GetHandle());
+    HandleTable::Release(c.GetHandle());  // its Refs test false from here, as once it is freed
+    unlist_ = true;
+}
+
+void Engine::MarkGone(GameObject& object) {
+    if (object.gone_) return;
+    object.destroying_ = true;
+    object.gone_ = true;
+    delayed_.CancelAll(object.GetHandle());
+    HandleTable::Release(object.GetHandle());
+    for (auto& c : object.components_) {
+        if (!c->gone_) MarkGone(*c);
+    }
+    for (auto& child : object.children_) MarkGone(*child);
+}
+
+void Engine::TearDown(GameObject& object) {
     object.destroying_ = true;
     DisableForDestroy(object);
     DestroyTreeComponents(object);
-    // Unlist every component of the tree before the memory goes.
-    std::unordered_set<Component*> dying;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        o.destroying_ = true;
-        for (auto& c : o.components_) dying.insert(c.get());
-        for (auto& child : o.children_) collect(*child);
-    };
-    collect(object);
-    std::erase_if(components_, [&](Component* c) { return dying.count(c) > 0; });
-    std::erase_if(pendingStarts_, [&](Component* c) { return dying.count(c) > 0; });
-    if (object.parent_) {
-        auto& siblings = object.parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &object; });
-        if (it != siblings.end()) siblings.erase(it);  // frees the tree
-    } else {
-        auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
-        if (it != roots_.end()) roots_.erase(it);
-    }
+    MarkGone(object);
+    tornDownObjects_.push_back(&object);
 }
 
-void Engine::DestroyComponentNow(Component& c) {
+void Engine::TearDownComponent(Component& c) {
+    if (c.gone_) return;
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         sequences_.StopAllOf(c.GetHandle());
         GuardOn("OnDisable", c, [&] { c.OnDisable(); });
     }
+    c.destroying_ = true;
     sequences_.StopAllOf(c.GetHandle());
     if (c.awoken_) GuardOn("OnDestroy", c, [&] { c.OnDestroy(); });
-    std::erase(components_, &c);
-    std::erase(pendingStarts_, &c);
-    auto& list = c.owner_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    MarkGone(c);
+    tornDownComponents_.push_back(&c);
+}
+
+void Engine::FreeTornDown() {
+    if (unlist_) {
+        const auto gone = [](const Component* c) { return c->gone_; };
+        for (auto& list : steps_) std::erase_if(list, gone);
+        std::erase_if(pendingStarts_, gone);
+        unlist_ = false;
+    }
+    // Components destroyed on their own leave their living owner's list.
+    for (Component* c : tornDownComponents_) {
+        GameObject* owner = c->owner_;
+        if (!owner->gone_ && !owner->compactComponents_) {
+            owner->compactComponents_ = true;
+            compactParents_.push_back(owner);
+        }
+    }
+    tornDownComponents_.clear();
+    for (GameObject* owner : compactParents_) {
+        owner->compactComponents_ = false;
+        std::erase_if(owner->components_, [](const std::unique_ptr<Component>& c) { return c->gone_; });
+    }
+    compactParents_.clear();
+    // Objects leave their living parent (or the roots); a gone tree goes with its top.
+    bool roots = false;
+    for (GameObject* o : tornDownObjects_) {
+        GameObject* parent = o->parent_;
+        if (!parent) {
+            roots = true;
+        } else if (!parent->gone_ && !parent->compactChildren_) {
+            parent->compactChildren_ = true;
+            compactParents_.push_back(parent);
+        }
+    }
+    tornDownObjects_.clear();
+    const auto goneObject = [](const std::unique_ptr<GameObject>& o) { return o->gone_; };
+    for (GameObject* parent : compactParents_) {
+        parent->compactChildren_ = false;
+        std::erase_if(parent->children_, goneObject);  // frees the trees
+    }
+    compactParents_.clear();
+    if (roots) std::erase_if(roots_, goneObject);
 }
 
 void Engine::UnloadSceneObjects() {
@@ -411,7 +496,10 @@ void Engine::UnloadSceneObjects() {
     for (auto& r : roots_) {
         if (!r->survives_) doomed.push_back(r.get());
     }
-    for (GameObject* r : doomed) DestroyNow(*r);
+    for (GameObject* r : doomed) {
+        if (!r->gone_) TearDown(*r);
+    }
+    FreeTornDown();
     pendingDestroys_.clear();
 }
 

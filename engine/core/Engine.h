@@ -9,11 +9,10 @@
 // Limits: one engine at a time (Engine::Current); main thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -52,8 +51,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static Engine* CurrentOrNull();
+    static Engine& Current() {
+        if (!current_) NoEngine();
+        return *current_;
+    }
+    static Engine* CurrentOrNull() { return current_; }
 
     // One frame with the configured frame time (or the real time since the last frame).
     void Frame();
@@ -71,27 +73,28 @@ public:
 
     // Phase hooks: run in the order added. The name shows in log lines of failures.
     void AddHook(Phase phase, std::string name, std::function<void()> fn);
+    // Systems are found by a number each system type draws once per process, not by its name.
     template <typename T>
     T& System() {
-        auto it = systems_.find(typeid(T));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        const size_t id = SystemId<T>();
+        if (id < systems_.size() && systems_[id]) return static_cast<T&>(*systems_[id]);
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        systems_.emplace(typeid(T), std::move(owned));
+        if (id >= systems_.size()) systems_.resize(id + 1);
+        systems_[id] = std::move(owned);
         systemOrder_.push_back(&ref);
         ref.Attach(*this);
         return ref;
     }
     template <typename T>
     T* FindSystem() {
-        auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t id = SystemId<T>();
+        return id < systems_.size() ? static_cast<T*>(systems_[id].get()) : nullptr;
     }
 
     // ---- objects (used by GameObject and Component) ----
     GameObject* CreateObject(std::string name, GameObject* parent);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-    void RegisterComponent(Component& c);
     void QueueStart(Component& c);
     void RequestDestroy(Object& object);
     void DestroyAfter(Object& object, float delay);
@@ -121,37 +124,68 @@ public:
         }
         return false;
     }
-    // The same, naming the object only when something failed.
-    template <typename F>
-    static bool GuardOn(const char* what, const Object& on, F&& fn) {
+    // The same, with the name made by `who()` only when something failed.
+    template <typename Who, typename F>
+    static bool GuardNamed(const char* what, Who&& who, F&& fn) {
         try {
             fn();
             return true;
         } catch (const std::exception& e) {
-            ReportFailure(what, on.DebugName(), e.what());
+            ReportFailure(what, who(), e.what());
         } catch (...) {
-            ReportFailure(what, on.DebugName(), "unknown error");
+            ReportFailure(what, who(), "unknown error");
         }
         return false;
+    }
+    // Naming the object only when something failed.
+    template <typename F>
+    static bool GuardOn(const char* what, const Object& on, F&& fn) {
+        return GuardNamed(
+            what, [&on] { return on.DebugName(); }, std::forward<F>(fn));
     }
     static void ReportFailure(const char* what, const std::string& who, const char* error);
 
     // The whole scene (all but survivors) goes: used by scene loads.
     void UnloadSceneObjects();
 
+    // Components on the frame-step lists (started, with that step); for tests and benches.
+    size_t StepListSize(uint32_t lifecycleBit) const;
+
 private:
     friend class SceneManager;
+    // The frame steps, each with its own list of started components that have it.
+    enum StepList { kUpdateList, kFixedUpdateList, kLateUpdateList, kStepListCount };
+
+    [[noreturn]] static void NoEngine();
+    static size_t NextSystemId();
+    template <typename T>
+    static size_t SystemId() {
+        static const size_t id = NextSystemId();
+        return id;
+    }
+
     void RunHooks(Phase phase);
     void RunPendingStarts();
     void RunFixedSteps();
-    void RunStep(uint32_t bit);
+    template <StepList list>
+    void RunStep();
+    void ListStarted(const std::vector<Component*>& started);
     void ProcessDestroys();
-    void DestroyNow(GameObject& object);
-    void DestroyComponentNow(Component& c);
+    // Teardown in two halves: the callbacks of a tree (or one component), after which its handles
+    // are released and it is marked gone; then, once per destroy pass, every gone component leaves
+    // the lists and every gone object leaves its parent's children, and the memory goes.
+    void TearDown(GameObject& object);
+    void TearDownComponent(Component& c);
     void DisableForDestroy(GameObject& object);
     void DestroyTreeComponents(GameObject& object);
+    void MarkGone(GameObject& object);
+    void MarkGone(Component& c);
+    void FreeTornDown();
     void AwakeAndEnable(std::vector<Component*>& list);
     void CollectForActivation(GameObject& object, std::vector<Component*>& out);
+    void CollectEnabled(GameObject& object, std::vector<Ref<Component>>& out);
+
+    static inline Engine* current_ = nullptr;
 
     EngineConfig config_;
     TimeState time_;
@@ -159,9 +193,15 @@ private:
     DelayedCalls delayed_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;  // sorted by (execution order, serial)
+    std::vector<Component*> steps_[kStepListCount];  // sorted by (execution order, serial)
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startBatch_;
     std::vector<Handle> pendingDestroys_;
+    std::vector<Handle> destroyBatch_;
+    std::vector<GameObject*> tornDownObjects_;
+    std::vector<Component*> tornDownComponents_;
+    std::vector<GameObject*> compactParents_;
+    bool unlist_ = false;
     std::vector<GameObject*> batchRoots_;
     int batchDepth_ = 0;
     struct Hook {
@@ -169,7 +209,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // by system id
     std::vector<EngineSystem*> systemOrder_;
     double lastRealClock_ = -1;
     Engine* previous_ = nullptr;

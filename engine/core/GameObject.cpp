@@ -95,17 +95,11 @@ void GameObject::SetActive(bool active) {
         e->DeactivateTree(*this);
 }
 
-void GameObject::MarkChanged() {
-    changed_ = true;
+void GameObject::MarkChildrenChanged() {
     for (auto& c : children_) c->MarkChanged();
 }
 
 // ---- transform ----
-
-void GameObject::SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    MarkChanged();
-}
 
 void GameObject::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
@@ -130,27 +124,41 @@ void GameObject::SetLocalScale(const glm::vec3& s) {
     MarkChanged();
 }
 
-glm::mat4 GameObject::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+const glm::mat4& GameObject::LocalToWorld() const {
+    if (!worldValid_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldValid_ = true;
+    }
+    return world_;
 }
 
-glm::mat4 GameObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const glm::mat4& GameObject::WorldToLocal() const {
+    if (!worldInverseValid_) {
+        worldInverse_ = glm::inverse(LocalToWorld());
+        worldInverseValid_ = true;
+    }
+    return worldInverse_;
+}
 
 glm::vec3 GameObject::Position() const {
     if (!parent_) return localPosition_;
     return glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
-void GameObject::SetPosition(const glm::vec3& p) {
-    if (!parent_)
-        SetLocalPosition(p);
-    else
-        SetLocalPosition(glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)));
+void GameObject::SetPositionUnderParent(const glm::vec3& p) {
+    SetLocalPosition(glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)));
 }
 
-glm::quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+glm::quat GameObject::Rotation() const {
+    if (!parent_) return localRotation_;
+    if (!worldRotationValid_) {
+        worldRotation_ = parent_->Rotation() * localRotation_;
+        worldRotationValid_ = true;
+    }
+    return worldRotation_;
+}
 
 void GameObject::SetRotation(const glm::quat& q) {
     if (!parent_)
@@ -321,7 +329,6 @@ void GameObject::Attach(Component* c, int executionOrder, uint32_t lifecycle) {
     c->lifecycle_ = lifecycle;
     components_.emplace_back(c);
     Engine& e = Engine::Current();
-    e.RegisterComponent(*c);
     if (!e.InBatch() && ActiveInHierarchy()) e.WakeComponent(*c);
 }
 

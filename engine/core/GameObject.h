@@ -48,7 +48,10 @@ public:
 
     // ---- transform, local ----
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEuler() const;
@@ -58,14 +61,20 @@ public:
 
     // ---- transform, world ----
     glm::vec3 Position() const;
-    void SetPosition(const glm::vec3& p);
+    void SetPosition(const glm::vec3& p) {
+        if (!parent_)
+            SetLocalPosition(p);
+        else
+            SetPositionUnderParent(p);
+    }
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
     glm::vec3 Euler() const;
     void SetEuler(const glm::vec3& degrees);
     glm::vec3 LossyScale() const;
-    glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const;
+    // Cached until this object or one above it moves.
+    const glm::mat4& LocalToWorld() const;
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 Forward() const;
     glm::vec3 Right() const;
     glm::vec3 Up() const;
@@ -177,7 +186,14 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     GameObject() = default;
     void Attach(Component* c, int executionOrder, uint32_t lifecycle);
-    void MarkChanged();
+    // Inline for the common leaf object; children are marked out of line.
+    void MarkChanged() {
+        changed_ = true;
+        worldValid_ = worldInverseValid_ = worldRotationValid_ = false;
+        if (!children_.empty()) MarkChildrenChanged();
+    }
+    void MarkChildrenChanged();
+    void SetPositionUnderParent(const glm::vec3& p);
     void ClearEulerHints() { localEulerValid_ = worldEulerValid_ = false; }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -188,12 +204,17 @@ private:
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What a move touches first (flags, family, local pose), the names after.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool survives_ = false;
     bool changed_ = true;
+    bool compactChildren_ = false;    // a destroy pass drops gone children at its end
+    bool compactComponents_ = false;  // the same for gone components
+    // Next to the changed flag, since a move writes all of them (the cache itself is below).
+    mutable bool worldValid_ = false;
+    mutable bool worldInverseValid_ = false;
+    mutable bool worldRotationValid_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -201,6 +222,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    std::string name_;
+    std::string tag_ = "Untagged";
     // Euler angles as last written, valid while the rotation they produced is unchanged.
     mutable glm::vec3 localEulerHint_{0.0f};
     mutable glm::quat localEulerQuat_{1, 0, 0, 0};
@@ -208,6 +231,10 @@ private:
     mutable glm::vec3 worldEulerHint_{0.0f};
     mutable glm::quat worldEulerQuat_{1, 0, 0, 0};
     mutable bool worldEulerValid_ = false;
+    // World pose, worked out on demand and kept until a change here or above.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
 };
 
 // ---- object functions ----

@@ -4,18 +4,15 @@
 
 namespace eng {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
 struct Table {
-    std::vector<Slot> slots{1};  // slot 0 stays null
+    std::vector<HandleTable::Slot> slots{1};  // slot 0 stays null
     std::vector<uint32_t> freeList;
     size_t live = 0;
 };
+// Never freed: objects held by statics may release their handles while the program exits.
 Table& GetTable() {
-    static Table table;
-    return table;
+    static Table* table = new Table;
+    return *table;
 }
 }  // namespace
 
@@ -28,6 +25,8 @@ Handle HandleTable::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = t.slots.size();
     }
     t.slots[index].object = object;
     ++t.live;
@@ -37,19 +36,12 @@ Handle HandleTable::Register(Object* object) {
 void HandleTable::Release(Handle handle) {
     Table& t = GetTable();
     if (handle.index == 0 || handle.index >= t.slots.size()) return;
-    Slot& s = t.slots[handle.index];
+    HandleTable::Slot& s = t.slots[handle.index];
     if (s.generation != handle.generation) return;
     s.object = nullptr;
     ++s.generation;
     t.freeList.push_back(handle.index);
     --t.live;
-}
-
-Object* HandleTable::Resolve(Handle handle) {
-    Table& t = GetTable();
-    if (handle.index == 0 || handle.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[handle.index];
-    return s.generation == handle.generation ? s.object : nullptr;
 }
 
 size_t HandleTable::LiveCount() { return GetTable().live; }

@@ -21,8 +21,24 @@ class HandleTable {
 public:
     static Handle Register(Object* object);
     static void Release(Handle handle);
-    static Object* Resolve(Handle handle);
+    // Inline: every Ref follows one, many times a frame.
+    static Object* Resolve(Handle handle) {
+        if (handle.index == 0 || handle.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[handle.index];
+        return s.generation == handle.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+private:
+    // A view of the table (which lives, never freed, in Handle.cpp), kept current by Register.
+    // Plain values, so no order of static construction or destruction can see it half made.
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t slotCount_ = 0;
 };
 
 }  // namespace eng

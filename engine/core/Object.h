@@ -33,6 +33,7 @@ public:
 protected:
     friend class Engine;
     bool destroying_ = false;
+    bool gone_ = false;  // torn down: callbacks done, handle released, memory goes at the pass's end
 
 private:
     Handle handle_;

@@ -90,7 +90,7 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view method) const {
         }
         cacheBuilt_ = true;
     }
-    auto it = methodCache_.find(std::string(method));
+    auto it = methodCache_.find(method);
     return it == methodCache_.end() ? nullptr : it->second;
 }
 

@@ -140,7 +140,12 @@ public:
     std::vector<const FieldInfo*> AllFields() const;
 
 private:
-    mutable std::unordered_map<std::string, const MethodInfo*> methodCache_;
+    // Looked up by string_view without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, const MethodInfo*, NameHash, std::equal_to<>> methodCache_;
     mutable bool cacheBuilt_ = false;
 };
 

@@ -10,6 +10,12 @@ namespace eng {
 namespace {
 // Game and real clocks are doubles summed from frame times; this absorbs their rounding.
 constexpr double kClockEpsilon = 1e-7;
+
+// The host's name, built only for a log line.
+std::string HostName(Handle host) {
+    const Object* o = HandleTable::Resolve(host);
+    return o ? o->DebugName() : std::string("a destroyed component");
+}
 }  // namespace
 
 bool SequenceHandle::IsRunning() const {
@@ -23,27 +29,35 @@ void SequenceHandle::Stop() const {
 
 SequenceScheduler::~SequenceScheduler() { StopAll(); }
 
-SequenceHandle SequenceScheduler::Start(Handle host, std::string hostName, Task task) {
+SequenceHandle SequenceScheduler::Start(Handle host, Task task) {
     if (!task.Valid()) return {};
     auto owned = std::make_unique<SequenceState>();
     SequenceState& s = *owned;
     s.id = nextId_++;
     s.host = host;
-    s.hostName = std::move(hostName);
     s.root = std::move(task);
     s.leaf = s.root.Raw();
     s.root.Raw().promise().state = &s;
+    s.slot = states_.size();
     states_.push_back(std::move(owned));
+    waits_.emplace_back();
     byId_[s.id] = &s;
-    ++countByHostIndex_[host.index];
+    byHost_[host.index].push_back(&s);
     uint64_t id = s.id;
     Resume(s);
     return SequenceHandle(id);
 }
 
+void SequenceScheduler::ReportFailure(const SequenceState& s, const char* error) const {
+    Log::Error(Str("sequence on ", HostName(s.host), " failed: ", error));
+}
+
 void SequenceScheduler::Resume(SequenceState& s) {
+    // No record moves while one resumes (compaction waits for the end of the phase), so the
+    // record and its slot stay put even when the coroutine starts other sequences.
     s.resuming = true;
-    s.wait = WaitKind::None;
+    waits_[s.slot].kind = WaitKind::None;
+    waits_[s.slot].live = false;
     s.until = nullptr;
     do {
         s.transfer = false;
@@ -60,24 +74,29 @@ void SequenceScheduler::Resume(SequenceState& s) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                Log::Error(Str("sequence on ", s.hostName, " failed: ", e.what()));
+                ReportFailure(s, e.what());
             } catch (...) {
-                Log::Error(Str("sequence on ", s.hostName, " failed with an unknown error"));
+                Log::Error(Str("sequence on ", HostName(s.host), " failed with an unknown error"));
             }
         }
         s.status = SequenceStatus::Done;
         Finish(s);
+        return;
     }
+    waits_[s.slot].live = true;
 }
 
 void SequenceScheduler::Finish(SequenceState& s) {
-    if (!s.root.Valid() && byId_.find(s.id) == byId_.end()) return;
-    s.root = Task();  // destroys the coroutine frames, children included
-    s.until = nullptr;
-    byId_.erase(s.id);
-    auto it = countByHostIndex_.find(s.host.index);
-    if (it != countByHostIndex_.end() && --it->second <= 0) countByHostIndex_.erase(it);
+    if (byId_.erase(s.id) == 0) return;  // finished already
+    if (auto it = byHost_.find(s.host.index); it != byHost_.end()) {
+        std::vector<SequenceState*>& list = it->second;
+        list.erase(std::find(list.begin(), list.end(), &s));  // an emptied list stays for the next
+    }
+    waits_[s.slot].live = false;
     needsCompact_ = true;
+    // Last, since destroying the coroutine frames (children included) runs their destructors.
+    Task frames = std::move(s.root);
+    s.until = nullptr;
 }
 
 void SequenceScheduler::Stop(uint64_t id) {
@@ -90,10 +109,23 @@ void SequenceScheduler::Stop(uint64_t id) {
 }
 
 void SequenceScheduler::StopAllOf(Handle host) {
-    if (countByHostIndex_.find(host.index) == countByHostIndex_.end()) return;
-    for (size_t i = 0; i < states_.size(); ++i) {
-        SequenceState& s = *states_[i];
-        if (s.status == SequenceStatus::Running && s.host == host) Stop(s.id);
+    // Each stop may end other sequences (their frames' destructors run), so look again each time.
+    for (;;) {
+        auto it = byHost_.find(host.index);
+        if (it == byHost_.end()) return;
+        SequenceState* next = nullptr;
+        for (SequenceState* s : it->second) {
+            if (s->host == host && s->status == SequenceStatus::Running) {
+                next = s;
+                break;
+            }
+        }
+        if (!next) {
+            // Stopping all of a host comes with its disabling or its end: an empty list goes.
+            if (it->second.empty()) byHost_.erase(it);
+            return;
+        }
+        Stop(next->id);
     }
 }
 
@@ -105,36 +137,42 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 size_t SequenceScheduler::RunningCount() const { return byId_.size(); }
 
 size_t SequenceScheduler::RunningCountOf(Handle host) const {
+    auto it = byHost_.find(host.index);
+    if (it == byHost_.end()) return 0;
     size_t n = 0;
-    for (auto& [id, s] : byId_) n += (s->host == host && s->status == SequenceStatus::Running) ? 1 : 0;
+    for (const SequenceState* s : it->second) n += (s->host == host && s->status == SequenceStatus::Running) ? 1 : 0;
     return n;
 }
 
 void SequenceScheduler::BeginWait(SequenceState& s, WaitKind kind, double amount) {
-    Engine& e = Engine::Current();
-    const TimeState& t = e.GetTime();
-    s.wait = kind;
-    s.setFrame = t.frameCount;
+    const TimeState& t = Engine::Current().GetTime();
+    WaitSlot& w = waits_[s.slot];
+    w.kind = kind;
+    w.setFrame = t.frameCount;
     switch (kind) {
-        case WaitKind::GameTime: s.target = t.gameTime + amount; break;
-        case WaitKind::RealTime: s.target = t.realTime + amount; break;
-        case WaitKind::Frames: s.targetFrame = t.frameCount + static_cast<int64_t>(amount); break;
+        case WaitKind::GameTime: w.target = t.gameTime + amount - kClockEpsilon; break;
+        case WaitKind::RealTime: w.target = t.realTime + amount - kClockEpsilon; break;
+        case WaitKind::Frames: w.targetFrame = t.frameCount + static_cast<int64_t>(amount); break;
         default: break;
     }
 }
 
-bool SequenceScheduler::WaitOver(const SequenceState& s) const {
-    const TimeState& t = Engine::Current().GetTime();
-    if (s.setFrame >= t.frameCount) return false;  // never in the frame the wait began
-    switch (s.wait) {
-        case WaitKind::GameTime: return t.gameTime >= s.target - kClockEpsilon;
-        case WaitKind::RealTime: return t.realTime >= s.target - kClockEpsilon;
-        case WaitKind::Frames: return t.frameCount >= s.targetFrame;
+bool SequenceScheduler::Due(const WaitSlot& w, const SequenceState& s, const TimeState& t) const {
+    if (w.setFrame >= t.frameCount) return false;  // never in the frame the wait began
+    switch (w.kind) {
+        case WaitKind::GameTime: return t.gameTime >= w.target;
+        case WaitKind::RealTime: return t.realTime >= w.target;
+        case WaitKind::Frames: return t.frameCount >= w.targetFrame;
         case WaitKind::Until: {
             if (!s.until) return true;
-            bool done = false;
-            Engine::Guard("WaitUntil", s.hostName, [&] { done = s.until(); });
-            return done;
+            try {
+                return s.until();
+            } catch (const std::exception& e) {
+                Engine::ReportFailure("WaitUntil", HostName(s.host), e.what());
+            } catch (...) {
+                Engine::ReportFailure("WaitUntil", HostName(s.host), "unknown error");
+            }
+            return false;
         }
         case WaitKind::None: return false;
     }
@@ -143,20 +181,34 @@ bool SequenceScheduler::WaitOver(const SequenceState& s) const {
 
 void SequenceScheduler::ResumeDue() {
     // Sequences started during this phase already ran to their first wait; they resume next frame.
+    const TimeState& t = Engine::Current().GetTime();
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
-        SequenceState& s = *states_[i];
-        if (s.status != SequenceStatus::Running || s.resuming) continue;
-        if (WaitOver(s)) Resume(s);
+        // By index: a resumed sequence may start others, which grows both lists.
+        const WaitSlot& w = waits_[i];
+        if (!w.live) continue;
+        // Most waits are timed and not over: that answer needs no call.
+        if (w.kind == WaitKind::GameTime && (t.gameTime < w.target || w.setFrame >= t.frameCount)) continue;
+        if (Due(w, *states_[i], t)) Resume(*states_[i]);
     }
     Compact();
 }
 
 void SequenceScheduler::Compact() {
     if (!needsCompact_) return;
-    std::erase_if(states_, [](const std::unique_ptr<SequenceState>& s) {
-        return s->status != SequenceStatus::Running && !s->resuming;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        SequenceState& s = *states_[i];
+        if (s.status != SequenceStatus::Running && !s.resuming) continue;
+        if (kept != i) {
+            states_[kept] = std::move(states_[i]);
+            waits_[kept] = waits_[i];
+        }
+        states_[kept]->slot = kept;
+        ++kept;
+    }
+    states_.resize(kept);
+    waits_.resize(kept);
     needsCompact_ = false;
 }
 
@@ -164,8 +216,8 @@ void SequenceScheduler::StopAll() {
     for (auto& s : states_) {
         if (s->status == SequenceStatus::Running) s->status = SequenceStatus::Stopped;
     }
-    for (auto& s : states_) {
-        if (!s->resuming) Finish(*s);
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (!states_[i]->resuming) Finish(*states_[i]);
     }
     Compact();
 }

@@ -1,14 +1,15 @@
 // The scheduler of step sequences: each started Task is one record with its host, the innermost
 // coroutine that is waiting, and what it waits for. Records resume in start order, once a frame at
 // most. A sequence ends when it finishes, is stopped, or its host is deactivated, disabled or
-// destroyed; stopping is idempotent and safe from inside the sequence itself.
+// destroyed; stopping is idempotent and safe from inside the sequence itself. Records are listed
+// by host too, so stopping one host's sequences looks at that host's only; the frame checks the
+// waits in one compact array beside the records.
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,21 +18,19 @@
 
 namespace eng {
 
+struct TimeState;
+
 enum class SequenceStatus { Running, Done, Stopped };
 
 struct SequenceState {
     uint64_t id = 0;
     Handle host;  // the component that owns it
-    std::string hostName;
     Task root;
     std::coroutine_handle<> leaf;
     SequenceStatus status = SequenceStatus::Running;
     bool resuming = false;
     bool transfer = false;  // the leaf changed to a child or back to its parent: resume it next
-    WaitKind wait = WaitKind::None;
-    double target = 0;  // clock value at which a timed wait ends
-    int64_t targetFrame = 0;
-    int64_t setFrame = 0;  // frame in which the current wait began
+    size_t slot = 0;        // its place in the scheduler's lists (start order)
     std::function<bool()> until;
 };
 
@@ -53,7 +52,7 @@ class SequenceScheduler {
 public:
     ~SequenceScheduler();
     // Runs the task at once up to its first wait. Returns an empty handle if it finished there.
-    SequenceHandle Start(Handle host, std::string hostName, Task task);
+    SequenceHandle Start(Handle host, Task task);
     void Stop(uint64_t id);
     void StopAllOf(Handle host);
     bool IsRunning(uint64_t id) const;
@@ -67,14 +66,25 @@ public:
     void BeginWait(SequenceState& state, WaitKind kind, double amount);
 
 private:
+    // What a record waits for, in one small entry per record (same index), so the frame's check
+    // reads a dense array rather than every record.
+    struct WaitSlot {
+        WaitKind kind = WaitKind::None;
+        bool live = true;      // running and not being resumed
+        int64_t setFrame = 0;  // frame in which the wait began
+        double target = 0;     // clock value from which a timed wait is over (less a rounding margin)
+        int64_t targetFrame = 0;
+    };
     void Resume(SequenceState& state);
     void Finish(SequenceState& state);
-    bool WaitOver(const SequenceState& state) const;
+    bool Due(const WaitSlot& wait, const SequenceState& state, const TimeState& time) const;
+    void ReportFailure(const SequenceState& state, const char* error) const;
     void Compact();
 
     std::vector<std::unique_ptr<SequenceState>> states_;
+    std::vector<WaitSlot> waits_;
     std::unordered_map<uint64_t, SequenceState*> byId_;
-    std::unordered_map<uint32_t, int> countByHostIndex_;
+    std::unordered_map<uint32_t, std::vector<SequenceState*>> byHost_;  // by host handle index
     uint64_t nextId_ = 1;
     bool needsCompact_ = false;
 };

@@ -92,12 +92,13 @@ TweenHandle& TweenHandle::OnUpdate(CallTarget target, std::string method) {
                        "pass a callable for vectors and colours"));
         return *this;
     }
-    state_->onUpdate = TweenCallback{nullptr, target.handle, std::move(method)};
+    state_->onUpdate = TweenCallback::ByName(target.handle, std::move(method));
+    state_->reports = true;
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-    if (state_) state_->onComplete = TweenCallback{std::move(fn), {}, {}};
+    if (state_) state_->onComplete = TweenCallback::Callable(std::move(fn));
     return *this;
 }
 
@@ -107,12 +108,12 @@ TweenHandle& TweenHandle::OnComplete(std::string method) {
         Log::Error(Str("tween OnComplete(\"", method, "\"): the tween belongs to no object; name the receiver"));
         return *this;
     }
-    state_->onComplete = TweenCallback{nullptr, state_->owner, std::move(method)};
+    state_->onComplete = TweenCallback::ByName(state_->owner, std::move(method));
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(CallTarget target, std::string method) {
-    if (state_) state_->onComplete = TweenCallback{nullptr, target.handle, std::move(method)};
+    if (state_) state_->onComplete = TweenCallback::ByName(target.handle, std::move(method));
     return *this;
 }
 
@@ -256,7 +257,10 @@ TweenHandle Tween::ScaleFrom(TweenObject object, const glm::vec3& scale, float s
 TweenHandle Tween::Value(TweenOwner owner, float from, float to, float seconds, std::function<void(float)> onUpdate) {
     auto s = MakeValue(owner, glm::vec4(from, 0, 0, 0), glm::vec4(to, 0, 0, 0), seconds);
     s->floatValue = true;
-    if (onUpdate) s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(v.x); };
+    if (onUpdate) {
+        s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(v.x); };
+        s->reports = true;
+    }
     System().Add(s);
     return TweenHandle(s);
 }
@@ -264,7 +268,10 @@ TweenHandle Tween::Value(TweenOwner owner, float from, float to, float seconds, 
 TweenHandle Tween::Value(TweenOwner owner, const glm::vec3& from, const glm::vec3& to, float seconds,
                          std::function<void(const glm::vec3&)> onUpdate) {
     auto s = MakeValue(owner, glm::vec4(from, 0), glm::vec4(to, 0), seconds);
-    if (onUpdate) s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(glm::vec3(v)); };
+    if (onUpdate) {
+        s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(glm::vec3(v)); };
+        s->reports = true;
+    }
     System().Add(s);
     return TweenHandle(s);
 }
@@ -272,7 +279,10 @@ TweenHandle Tween::Value(TweenOwner owner, const glm::vec3& from, const glm::vec
 TweenHandle Tween::Value(TweenOwner owner, const Color& from, const Color& to, float seconds,
                          std::function<void(const Color&)> onUpdate) {
     auto s = MakeValue(owner, from.ToVec4(), to.ToVec4(), seconds);
-    if (onUpdate) s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(Color::FromVec4(v)); };
+    if (onUpdate) {
+        s->onValue = [fn = std::move(onUpdate)](const glm::vec4& v) { fn(Color::FromVec4(v)); };
+        s->reports = true;
+    }
     System().Add(s);
     return TweenHandle(s);
 }

@@ -30,17 +30,22 @@ enum class TweenKind : uint8_t { Move, Rotate, Scale, Value, Sequence };
 enum class TweenChannel : uint8_t { WorldPosition, LocalPosition, WorldEuler, LocalEuler, LocalScale, Value };
 
 // A callable, or a method by name on a component or on every component of an object that lists it.
+// A component's method is looked up once, when the callback is set.
 struct TweenCallback {
     std::function<void()> fn;
     Handle target;
     std::string method;
+    const MethodInfo* resolved = nullptr;  // the method on a component target's class
+
+    static TweenCallback Callable(std::function<void()> fn);
+    static TweenCallback ByName(Handle target, std::string method);
     bool Empty() const { return !fn && method.empty(); }
     // Calls it; a destroyed target is skipped. Failures are logged with `who`, never thrown.
     void Fire(const Arg& arg, Handle who) const;
 };
 
 struct TweenState {
-    uint64_t id = 0;
+    // What the frame reads for every tween comes first, so a running tween costs few cache lines.
     TweenStatus status = TweenStatus::Pending;
     TweenKind kind = TweenKind::Value;
     TweenChannel channel = TweenChannel::Value;
@@ -50,7 +55,12 @@ struct TweenState {
     bool started = false;
     bool hasOwner = false;
     bool floatValue = false;  // a float value tween: may report to a method by name
-    Handle owner;             // the object it belongs to: dies and is killed with it
+    bool reports = false;     // onValue or onUpdate is set: each update calls them
+    Ease ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;                 // -1: for ever
+    Handle owner;                  // the object it belongs to: dies and is killed with it
+    TweenState* parent = nullptr;  // sequences: children run on the sequence's clock from their offset
     // A property tween's component (an image, a camera...): the tween ends quietly when it goes.
     Handle target;
     // A material tween's material: killed with Tween::Kill(material), ends quietly when it is freed.
@@ -61,23 +71,20 @@ struct TweenState {
 
     double delay = 0;
     double duration = 0;
-    double elapsed = 0;  // own clock, delay included
+    double perSecond = 0;  // 1 / duration, set when it starts
+    double elapsed = 0;    // own clock, delay included
     int64_t createdFrame = -1;
-    Ease ease = kDefaultEase;
-    int loops = 1;  // -1: for ever
-    LoopType loopType = LoopType::Restart;
 
-    glm::vec4 given{0.0f};  // the target (or the from-value) as written
     glm::vec4 start{0.0f};
     glm::vec4 end{0.0f};
     glm::vec4 value{0.0f};  // last written
+    glm::vec4 given{0.0f};  // the target (or the from-value) as written
 
+    uint64_t id = 0;
     std::function<void(const glm::vec4&)> onValue;
     TweenCallback onUpdate;  // by name, with the float value
     TweenCallback onComplete;
 
-    // Sequences: children run on the sequence's clock from their offset.
-    TweenState* parent = nullptr;
     double offset = 0;
     std::vector<std::shared_ptr<TweenState>> children;
     double lastStart = 0;

@@ -50,6 +50,21 @@ const char* TweenStatusName(TweenStatus status) {
     return "?";
 }
 
+TweenCallback TweenCallback::Callable(std::function<void()> fn) {
+    TweenCallback c;
+    c.fn = std::move(fn);
+    return c;
+}
+
+TweenCallback TweenCallback::ByName(Handle target, std::string method) {
+    TweenCallback c;
+    c.target = target;
+    c.method = std::move(method);
+    if (const Object* o = HandleTable::Resolve(target); o && o->GetClass().isComponent)
+        c.resolved = o->GetClass().FindMethod(c.method);
+    return c;
+}
+
 void TweenCallback::Fire(const Arg& arg, Handle who) const {
     if (fn) {
         GuardTween(who, fn);
@@ -59,10 +74,12 @@ void TweenCallback::Fire(const Arg& arg, Handle who) const {
     Object* o = HandleTable::Resolve(target);
     if (!o) return;  // the receiver went first: nothing to tell
     GuardTween(who, [&] {
-        if (auto* c = dynamic_cast<Component*>(o))
-            CallMethod(*c, method, arg);
-        else if (auto* g = dynamic_cast<GameObject*>(o))
-            SendMessage(*g, method, arg);
+        if (!o->GetClass().isComponent)
+            SendMessage(*static_cast<GameObject*>(o), method, arg);
+        else if (resolved)
+            InvokeMethod(*static_cast<Component*>(o), *resolved, arg);
+        else
+            CallMethod(*static_cast<Component*>(o), method, arg);  // logs the unknown name
     });
 }
 
@@ -133,10 +150,76 @@ int TweenSystem::ActiveCount() const {
     return count;
 }
 
-bool TweenSystem::OwnerGone(const TweenState& s) {
-    if (s.hasOwner && !HandleTable::Resolve(s.owner)) return true;
-    if (!s.target.IsNull() && !HandleTable::Resolve(s.target)) return true;
-    return s.resourceKey && s.resource.expired();
+bool TweenSystem::OwnerGone(const TweenState& s) { return (s.hasOwner && !HandleTable::Resolve(s.owner)) || TargetGone(s); }
+
+bool TweenSystem::TargetGone(const TweenState& s) {
+    return (!s.target.IsNull() && !HandleTable::Resolve(s.target)) || (s.resourceKey && s.resource.expired());
+}
+
+// The update of one tween: Write, Apply and Drive are inline, so a running tween costs one pass
+// through Step; the rare cases (other channels, callbacks, starts and ends) are calls.
+inline void TweenSystem::Write(const TweenState& s, GameObject& object, const glm::vec4& v) {
+    if (s.axes == 7 && s.channel == TweenChannel::WorldPosition)  // the common move, inline
+        object.SetPosition(glm::vec3(v));
+    else
+        WriteChannel(s, object, v);
+}
+
+void TweenSystem::WriteChannel(const TweenState& s, GameObject& object, const glm::vec4& v) {
+    GameObject* o = &object;
+    // Axis tweens write their own axes only, so other changes to the object survive.
+    glm::vec3 w = glm::vec3(v);
+    const bool all = s.axes == 7;
+    switch (s.channel) {
+        case TweenChannel::WorldPosition: o->SetPosition(all ? w : Masked(o->Position(), w, s.axes)); break;
+        case TweenChannel::LocalPosition: o->SetLocalPosition(all ? w : Masked(o->LocalPosition(), w, s.axes)); break;
+        case TweenChannel::WorldEuler: o->SetEuler(all ? w : Masked(o->Euler(), w, s.axes)); break;
+        case TweenChannel::LocalEuler: o->SetLocalEuler(all ? w : Masked(o->LocalEuler(), w, s.axes)); break;
+        case TweenChannel::LocalScale: o->SetLocalScale(all ? w : Masked(o->LocalScale(), w, s.axes)); break;
+        case TweenChannel::Value: break;
+    }
+}
+
+inline void TweenSystem::Apply(TweenState& s, Object* owner, float progress) {
+    // Linear is EaseValue's clamp alone; it needs no call.
+    const float eased = s.ease != Ease::Linear ? EaseValue(s.ease, progress)
+                        : !(progress > 0.0f)   ? 0.0f
+                        : progress >= 1.0f     ? 1.0f
+                                               : progress;
+    glm::vec4 v = s.start + (s.end - s.start) * eased;
+    if (eased == 1.0f)
+        v = s.end;  // land exactly on the target
+    else if (eased == 0.0f)
+        v = s.start;
+    s.value = v;
+    if (s.channel != TweenChannel::Value && owner) Write(s, *static_cast<GameObject*>(owner), v);
+    if (s.reports) Report(s, v);
+}
+
+inline void TweenSystem::Drive(TweenState& s, Object* owner) {
+    if (!s.started) {
+        if (s.elapsed < s.delay - kClockEpsilon) return;
+        if (!Begin(s)) return;
+    }
+    const double t = std::max(0.0, s.elapsed - s.delay);  // the delay may end a hair early
+    if (s.duration <= kClockEpsilon) {
+        Apply(s, owner, 1.0f);
+        Finish(s, TweenStatus::Done);
+        return;
+    }
+    if (s.loops > 0 && t >= s.duration * s.loops - kClockEpsilon) {
+        bool endsBack = s.loopType == LoopType::PingPong && (s.loops - 1) % 2 == 1;
+        Apply(s, owner, endsBack ? 0.0f : 1.0f);
+        if (!s.Finished()) Finish(s, TweenStatus::Done);
+        return;
+    }
+    // The whole loops and the part of this one (t >= 0, so truncation is floor), by a product:
+    // a division a frame per tween is most of a tween's cost.
+    const double cycles = t * s.perSecond;
+    const int64_t loop = static_cast<int64_t>(cycles);
+    double p = cycles - static_cast<double>(loop);
+    if (s.loopType == LoopType::PingPong && (loop & 1)) p = 1.0 - p;
+    Apply(s, owner, static_cast<float>(p));
 }
 
 void TweenSystem::Step() {
@@ -145,7 +228,10 @@ void TweenSystem::Step() {
     for (size_t i = 0; i < count; ++i) {
         TweenState& s = *tweens_[i];  // stays alive: only Compact, below, lets tweens go
         if (s.Finished() || s.parent) continue;
-        if (OwnerGone(s)) {
+        // The owner is looked up once a frame: destroys wait for the end of the frame, so it
+        // stays alive while the tween phase runs.
+        Object* owner = s.hasOwner ? HandleTable::Resolve(s.owner) : nullptr;
+        if ((s.hasOwner && !owner) || TargetGone(s)) {
             Finish(s, TweenStatus::Killed);
             continue;
         }
@@ -153,32 +239,9 @@ void TweenSystem::Step() {
         if (s.kind == TweenKind::Sequence)
             DriveSequence(s);
         else
-            Drive(s);
+            Drive(s, owner);
     }
     Compact();
-}
-
-void TweenSystem::Drive(TweenState& s) {
-    if (!s.started) {
-        if (s.elapsed < s.delay - kClockEpsilon) return;
-        if (!Begin(s)) return;
-    }
-    const double t = std::max(0.0, s.elapsed - s.delay);  // the delay may end a hair early
-    if (s.duration <= kClockEpsilon) {
-        Apply(s, 1.0f);
-        Finish(s, TweenStatus::Done);
-        return;
-    }
-    if (s.loops > 0 && t >= s.duration * s.loops - kClockEpsilon) {
-        bool endsBack = s.loopType == LoopType::PingPong && (s.loops - 1) % 2 == 1;
-        Apply(s, endsBack ? 0.0f : 1.0f);
-        if (!s.Finished()) Finish(s, TweenStatus::Done);
-        return;
-    }
-    double loop = std::floor(t / s.duration);
-    double p = (t - loop * s.duration) / s.duration;
-    if (s.loopType == LoopType::PingPong && (static_cast<int64_t>(loop) & 1)) p = 1.0 - p;
-    Apply(s, static_cast<float>(p));
 }
 
 void TweenSystem::DriveSequence(TweenState& s) {
@@ -198,7 +261,7 @@ void TweenSystem::DriveSequence(TweenState& s) {
         double local = t - c->offset;
         if (local < -kClockEpsilon) continue;
         c->elapsed = std::max(local, 0.0);
-        Drive(*c);
+        Drive(*c, c->hasOwner ? HandleTable::Resolve(c->owner) : nullptr);
         if (s.Finished()) return;  // a callback ended the sequence
     }
     if (t < s.sequenceEnd - kClockEpsilon) return;
@@ -209,6 +272,7 @@ void TweenSystem::DriveSequence(TweenState& s) {
 }
 
 bool TweenSystem::Begin(TweenState& s) {
+    s.perSecond = s.duration > kClockEpsilon ? 1.0 / s.duration : 0.0;
     if (IsTransform(s.kind) && !HandleTable::Resolve(s.owner)) {
         Finish(s, TweenStatus::Killed);
         return false;
@@ -236,14 +300,8 @@ bool TweenSystem::Begin(TweenState& s) {
     return true;
 }
 
-void TweenSystem::Apply(TweenState& s, float progress) {
-    float eased = EaseValue(s.ease, progress);
-    glm::vec4 v = s.start + (s.end - s.start) * eased;
-    if (eased == 1.0f)
-        v = s.end;  // land exactly on the target
-    else if (eased == 0.0f)
-        v = s.start;
-    Write(s, v);
+// Out of line, so the update of a tween that reports to nobody stays small.
+void TweenSystem::Report(TweenState& s, const glm::vec4& v) {
     if (s.onValue) GuardTween(s.owner, [&] { s.onValue(v); });
     if (!s.onUpdate.Empty()) s.onUpdate.Fire(Arg(v.x), s.owner);
 }
@@ -260,24 +318,6 @@ glm::vec4 TweenSystem::Read(const TweenState& s) const {
         case TweenChannel::Value: break;
     }
     return s.value;
-}
-
-void TweenSystem::Write(TweenState& s, const glm::vec4& v) {
-    s.value = v;
-    if (s.channel == TweenChannel::Value) return;
-    auto* o = static_cast<GameObject*>(HandleTable::Resolve(s.owner));
-    if (!o) return;  // went during a callback
-    // Axis tweens write their own axes only, so other changes to the object survive.
-    glm::vec3 w = glm::vec3(v);
-    const bool all = s.axes == 7;
-    switch (s.channel) {
-        case TweenChannel::WorldPosition: o->SetPosition(all ? w : Masked(o->Position(), w, s.axes)); break;
-        case TweenChannel::LocalPosition: o->SetLocalPosition(all ? w : Masked(o->LocalPosition(), w, s.axes)); break;
-        case TweenChannel::WorldEuler: o->SetEuler(all ? w : Masked(o->Euler(), w, s.axes)); break;
-        case TweenChannel::LocalEuler: o->SetLocalEuler(all ? w : Masked(o->LocalEuler(), w, s.axes)); break;
-        case TweenChannel::LocalScale: o->SetLocalScale(all ? w : Masked(o->LocalScale(), w, s.axes)); break;
-        case TweenChannel::Value: break;
-    }
 }
 
 void TweenSystem::Finish(TweenState& s, TweenStatus status) {
@@ -300,6 +340,7 @@ void TweenSystem::Compact() {
     dirty_ = false;
     // Callbacks are let go here, outside any of them, so a tween may kill itself from its own.
     auto release = [](TweenState& s, auto& self) -> void {
+        s.reports = false;
         s.onValue = nullptr;
         s.readStart = nullptr;
         s.onUpdate = {};

@@ -51,13 +51,17 @@ private:
         }
     };
     static bool OwnerGone(const TweenState& s);
+    // A property tween's component or a material tween's material is gone.
+    static bool TargetGone(const TweenState& s);
     template <typename Match>
     int KillMatching(Match match);
-    void Drive(TweenState& s);
+    void Drive(TweenState& s, Object* owner);
     void DriveSequence(TweenState& s);
     bool Begin(TweenState& s);
-    void Apply(TweenState& s, float progress);
-    void Write(TweenState& s, const glm::vec4& v);
+    void Apply(TweenState& s, Object* owner, float progress);
+    void Write(const TweenState& s, GameObject& object, const glm::vec4& v);
+    void WriteChannel(const TweenState& s, GameObject& object, const glm::vec4& v);
+    void Report(TweenState& s, const glm::vec4& v);
     glm::vec4 Read(const TweenState& s) const;
     void Finish(TweenState& s, TweenStatus status);
     void Compact();
