@@ -48,8 +48,12 @@ std::vector<CameraComponent*> CameraComponent::AllActive() {
 
 CameraComponent* CameraComponent::Main() {
     CameraComponent* main = nullptr;
-    for (CameraComponent* c : AllActive()) {
-        if (c->IsMain) main = c;
+    // The last IsMain camera in drawing order (depth, then creation), found without sorting: the
+    // pointer asks for it every frame.
+    for (const Ref<CameraComponent>& ref : List().cameras) {
+        CameraComponent* c = ref.Get();
+        if (!c || c->IsDestroying() || !c->IsActiveAndEnabled() || !c->IsMain) continue;
+        if (!main || c->Depth > main->Depth || (c->Depth == main->Depth && c->Serial() > main->Serial())) main = c;
     }
     return main;
 }

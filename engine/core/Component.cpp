@@ -15,6 +15,7 @@ const ClassInfo& Component::StaticClass() {
     static const ClassInfo info = [] {
         ClassInfo c;
         c.name = "Component";
+        c.type = &typeid(Component);
         c.parent = &Object::StaticClass();
         c.isComponent = true;
         c.lifecycle = 0;
@@ -27,6 +28,7 @@ const ClassInfo& Behaviour::StaticClass() {
     static const ClassInfo info = [] {
         ClassInfo c;
         c.name = "Behaviour";
+        c.type = &typeid(Behaviour);
         c.parent = &Component::StaticClass();
         c.isComponent = true;
         c.lifecycle = 0;
@@ -138,18 +140,29 @@ bool InvokeMethod(Component& target, const MethodInfo& m, const Arg& arg) {
 }
 
 bool SendMessage(GameObject& target, std::string_view method, const Arg& arg) {
-    std::vector<Component*> receivers;
+    // The receivers are the components that list it now; calls may add or remove components, so
+    // they are held by handle. Up to eight on the stack (animation events send one every few
+    // frames, and a steady frame makes no allocation); more go in a vector.
+    constexpr size_t kInline = 8;
+    Handle inlineReceivers[kInline];
+    std::vector<Handle> more;
+    size_t count = 0;
     for (auto& c : target.Components()) {
-        if (!c->IsDestroying() && c->GetClass().FindMethod(method)) receivers.push_back(c.get());
+        if (c->IsDestroying() || !c->GetClass().FindMethod(method)) continue;
+        if (count < kInline)
+            inlineReceivers[count] = c->GetHandle();
+        else
+            more.push_back(c->GetHandle());
+        ++count;
     }
-    if (receivers.empty()) {
+    if (count == 0) {
         Log::Error(Str("no component of ", target.Path(), " has a method \"", method, "\""));
         return false;
     }
     bool ok = true;
-    for (Component* c : receivers) {
-        Ref<Component> alive(c);
-        if (alive) ok = CallMethod(*c, method, arg) && ok;
+    for (size_t i = 0; i < count; ++i) {
+        Object* o = HandleTable::Resolve(i < kInline ? inlineReceivers[i] : more[i - kInline]);
+        if (o) ok = CallMethod(*static_cast<Component*>(o), method, arg) && ok;
     }
     return ok;
 }

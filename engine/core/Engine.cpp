@@ -114,6 +114,7 @@ void Engine::Frame(double realDelta) {
     t.realTime += realDelta;
     t.smoothDelta = t.frameCount == 1 ? t.delta : t.smoothDelta + (t.delta - t.smoothDelta) * 0.2;
 
+    ++busy_;
     MainThreadQueue::Drain();
     RunHooks(Phase::Input);
     RunPendingStarts();
@@ -129,6 +130,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(Phase::FrameEnd);
     ProcessDestroys();
     scenes_.EndOfFrame();
+    --busy_;
 }
 
 void Engine::RunFrames(int count) {
@@ -227,6 +229,7 @@ void Engine::RunStep() {
 // ---- objects ----
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    NoteStructureChange();
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* o = owned.get();
     o->name_ = std::move(name);
@@ -317,12 +320,14 @@ void Engine::DeactivateTree(GameObject& root) {
 
 void Engine::EnableComponent(Component& c) {
     c.enabled_ = true;
+    NoteStructureChange();
     if (batchDepth_ > 0 || !c.owner_->ActiveInHierarchy()) return;
     WakeComponent(c);
 }
 
 void Engine::DisableComponent(Component& c) {
     c.enabled_ = false;
+    NoteStructureChange();
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
     sequences_.StopAllOf(c.GetHandle());
@@ -348,6 +353,7 @@ void Engine::EndBatch() {
 void Engine::RequestDestroy(Object& object) {
     if (object.destroying_) return;
     object.destroying_ = true;
+    NoteStructureChange();
     pendingDestroys_.push_back(object.GetHandle());
 }
 
@@ -428,6 +434,7 @@ void Engine::MarkGone(GameObject& object) {
 
 void Engine::TearDown(GameObject& object) {
     object.destroying_ = true;
+    NoteStructureChange();
     DisableForDestroy(object);
     DestroyTreeComponents(object);
     MarkGone(object);
@@ -449,6 +456,7 @@ void Engine::TearDownComponent(Component& c) {
 }
 
 void Engine::FreeTornDown() {
+    NoteStructureChange();
     if (unlist_) {
         const auto gone = [](const Component* c) { return c->gone_; };
         for (auto& list : steps_) std::erase_if(list, gone);

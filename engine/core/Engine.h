@@ -151,6 +151,14 @@ public:
     // Components on the frame-step lists (started, with that step); for tests and benches.
     size_t StepListSize(uint32_t lifecycleBit) const;
 
+    // A number that grows whenever objects are made, shown, hidden, moved in the hierarchy or
+    // marked for destroying, or components are added, enabled, disabled or marked: a layer that
+    // walks the scene can keep its walk while it stays the same.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
+    // A frame or a scene load is running (what they write can wait for the frame's end).
+    bool InFrame() const { return busy_ > 0; }
+
 private:
     friend class SceneManager;
     // The frame steps, each with its own list of started components that have it.
@@ -186,6 +194,7 @@ private:
     void CollectEnabled(GameObject& object, std::vector<Ref<Component>>& out);
 
     static inline Engine* current_ = nullptr;
+    static inline uint64_t structureVersion_ = 0;
 
     EngineConfig config_;
     TimeState time_;
@@ -202,6 +211,7 @@ private:
     std::vector<Component*> tornDownComponents_;
     std::vector<GameObject*> compactParents_;
     bool unlist_ = false;
+    int busy_ = 0;  // frames and scene loads under way
     std::vector<GameObject*> batchRoots_;
     int batchDepth_ = 0;
     struct Hook {

@@ -15,6 +15,11 @@
 
 namespace eng {
 
+namespace detail {
+bool ClassIs(const Component& component, const ClassInfo& table) { return component.GetClass().IsA(table); }
+bool TableIsFor(const ClassInfo& table, const std::type_info& type) { return table.type && *table.type == type; }
+}  // namespace detail
+
 // ---- Euler angles: z first, then x, then y ----
 
 glm::quat EulerToQuat(const glm::vec3& d) {
@@ -56,6 +61,7 @@ const ClassInfo& GameObject::StaticClass() {
     static const ClassInfo info = [] {
         ClassInfo c;
         c.name = "GameObject";
+        c.type = &typeid(GameObject);
         c.parent = &Object::StaticClass();
         c.lifecycle = 0;
         return c;
@@ -85,6 +91,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    Engine::NoteStructureChange();
     bool now = ActiveInHierarchy();
     if (was == now) return;
     Engine* e = Engine::CurrentOrNull();
@@ -97,6 +104,15 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::MarkChildrenChanged() {
     for (auto& c : children_) c->MarkChanged();
+}
+
+void GameObject::UnmarkUp() const {
+    for (const GameObject* o = this; o && o->subtreeMarked_; o = o->parent_) o->subtreeMarked_ = false;
+}
+
+void GameObject::SetHasChanged(bool changed) {
+    changed_ = changed;
+    if (!changed) UnmarkUp();
 }
 
 // ---- transform ----
@@ -130,6 +146,7 @@ const glm::mat4& GameObject::LocalToWorld() const {
                           glm::scale(glm::mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->LocalToWorld() * local : local;
         worldValid_ = true;
+        subtreeMarked_ = false;  // the parent's read cleared its own mark
     }
     return world_;
 }
@@ -156,6 +173,7 @@ glm::quat GameObject::Rotation() const {
     if (!worldRotationValid_) {
         worldRotation_ = parent_->Rotation() * localRotation_;
         worldRotationValid_ = true;
+        UnmarkUp();  // a root's rotation has no cache, so its mark goes here
     }
     return worldRotation_;
 }
@@ -231,6 +249,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         }
     }
     Engine& e = Engine::Current();
+    Engine::NoteStructureChange();
     glm::vec3 worldPos = Position();
     glm::quat worldRot = Rotation();
     glm::vec3 worldScale = LossyScale();
@@ -311,6 +330,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    Engine::NoteStructureChange();
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
 }
@@ -329,6 +349,7 @@ void GameObject::Attach(Component* c, int executionOrder, uint32_t lifecycle) {
     c->lifecycle_ = lifecycle;
     components_.emplace_back(c);
     Engine& e = Engine::Current();
+    Engine::NoteStructureChange();
     if (!e.InBatch() && ActiveInHierarchy()) e.WakeComponent(*c);
 }
 

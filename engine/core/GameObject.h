@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +20,24 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+
+namespace detail {
+// Out of line: the class tables are complete only in the engine's sources.
+bool ClassIs(const Component& component, const ClassInfo& table);
+bool TableIsFor(const ClassInfo& table, const std::type_info& type);
+
+// True when T lists its own class table (not only one it inherits), so a table check can stand in
+// for a dynamic_cast: an object is a T when its class table is T's or descends from it.
+template <typename T>
+bool HasOwnTable() {
+    if constexpr (requires { T::StaticClass(); }) {
+        static const bool own = TableIsFor(T::StaticClass(), typeid(T));
+        return own;
+    } else {
+        return false;
+    }
+}
+}  // namespace detail
 
 enum class Space { World, Self };
 
@@ -86,7 +106,11 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
     // Set by any transform change; cleared by whoever reads it.
     bool HasChanged() const { return changed_; }
-    void SetHasChanged(bool changed) { changed_ = changed; }
+    void SetHasChanged(bool changed);
+    // Watched objects count their transform changes (theirs and those from above) in one number
+    // for the whole process, so a layer can tell "nothing it lays out has moved" at a glance.
+    void WatchMoves() { watched_ = true; }
+    static uint64_t WatchedMoves() { return watchedMoves_; }
 
     // ---- hierarchy ----
     GameObject* Parent() const { return parent_; }
@@ -118,7 +142,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (T* t = As<T>(c.get()); t && !c->IsDestroying()) return t;
         }
         return nullptr;
     }
@@ -126,9 +150,18 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (T* t = As<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         }
         return out;
+    }
+    // The component as a T, or null: by the class tables when T has its own, else dynamic_cast
+    // (interfaces and classes without a table).
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (detail::HasOwnTable<T>()) return detail::ClassIs(*c, T::StaticClass()) ? static_cast<T*>(c) : nullptr;
+        }
+        return dynamic_cast<T*>(c);
     }
     // Root first, in hierarchy order; inactive objects only when asked.
     template <typename T>
@@ -186,12 +219,18 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     GameObject() = default;
     void Attach(Component* c, int executionOrder, uint32_t lifecycle);
-    // Inline for the common leaf object; children are marked out of line.
+    // Inline for the common leaf object; children are marked out of line. A subtree marked whole
+    // since its last read needs no second walk: nothing in it has been read (and made valid) since.
     void MarkChanged() {
+        if (subtreeMarked_) return;
+        if (watched_) ++watchedMoves_;
         changed_ = true;
         worldValid_ = worldInverseValid_ = worldRotationValid_ = false;
         if (!children_.empty()) MarkChildrenChanged();
+        subtreeMarked_ = true;
     }
+    // This object is read (or its flag cleared): it and every object above are no longer marked whole.
+    void UnmarkUp() const;
     void MarkChildrenChanged();
     void SetPositionUnderParent(const glm::vec3& p);
     void ClearEulerHints() { localEulerValid_ = worldEulerValid_ = false; }
@@ -199,7 +238,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (T* t = As<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         }
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
@@ -215,6 +254,10 @@ private:
     mutable bool worldValid_ = false;
     mutable bool worldInverseValid_ = false;
     mutable bool worldRotationValid_ = false;
+    // Every object here and below is changed with its caches invalid, so MarkChanged may stop.
+    mutable bool subtreeMarked_ = false;
+    bool watched_ = false;
+    static inline uint64_t watchedMoves_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

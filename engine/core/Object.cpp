@@ -18,6 +18,7 @@ const ClassInfo& Object::StaticClass() {
     static const ClassInfo info = [] {
         ClassInfo c;
         c.name = "Object";
+        c.type = &typeid(Object);
         c.lifecycle = 0;
         return c;
     }();

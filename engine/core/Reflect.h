@@ -126,6 +126,7 @@ class ClassInfo {
 public:
     std::string name;
     const ClassInfo* parent = nullptr;
+    const std::type_info* type = nullptr;  // the class this table was made for
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::function<Object*()> factory;  // null for classes the loader cannot create
@@ -410,6 +411,7 @@ private:
 
 template <typename C>
 ClassInfo ClassBuilder<C>::Build() {
+    info_.type = &typeid(C);
     if constexpr (std::is_base_of_v<Component, C>) {
         info_.isComponent = true;
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>) {

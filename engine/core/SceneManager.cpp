@@ -127,6 +127,7 @@ void SceneManager::EndOfFrame() {
 
 void SceneManager::DoLoad(const SceneInfo& scene) {
     SceneInfo copy = scene;  // the build function may register scenes
+    ++engine_.busy_;
     engine_.UnloadSceneObjects();
     activeIndex_ = copy.index;
     ++loadCount_;
@@ -135,6 +136,7 @@ void SceneManager::DoLoad(const SceneInfo& scene) {
         if (copy.build) copy.build();
     });
     engine_.EndBatch();
+    --engine_.busy_;
 }
 
 }  // namespace eng

@@ -20,16 +20,32 @@ class CanvasList : public EngineSystem {
 public:
     void Attach(Engine&) override {}
     std::vector<Ref<Canvas>> canvases;
+    // The sorted roots, with what they were sorted by, and the buffers of the last sort.
+    std::vector<Canvas*> roots;
+    std::vector<int> rootOrders;
+    struct Entry {
+        Canvas* canvas;
+        size_t keyBegin, keyEnd;  // its sibling indices, root first, in `keys`
+    };
+    std::vector<Entry> entries;
+    std::vector<int> keys;
+    uint64_t sortedAt = UINT64_MAX;  // the structure version
+    bool Current() const {
+        if (sortedAt != Engine::StructureVersion()) return false;
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i]->SortOrder != rootOrders[i]) return false;
+        }
+        return true;
+    }
 };
 
 CanvasList& List() { return Engine::Current().System<CanvasList>(); }
 
-// Sibling indices from the root down: compares in hierarchy (drawing) order.
-std::vector<int> HierarchyKey(const GameObject& object) {
-    std::vector<int> key;
-    for (const GameObject* o = &object; o; o = o->Parent()) key.push_back(o->SiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
+// Sibling indices from the root down (compared, they give hierarchy order), added to `keys`.
+void AddHierarchyKey(const GameObject& object, std::vector<int>& keys) {
+    const size_t begin = keys.size();
+    for (const GameObject* o = &object; o; o = o->Parent()) keys.push_back(o->SiblingIndex());
+    std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(begin), keys.end());
 }
 
 }  // namespace
@@ -38,17 +54,22 @@ void Canvas::Awake() { RectTransform::Of(Owner()); }
 
 void Canvas::OnEnable() {
     EventSystem::Current();  // pages get pointer events from their first frame
-    List().canvases.emplace_back(this);
+    CanvasList& list = List();
+    list.canvases.emplace_back(this);
+    list.sortedAt = UINT64_MAX;
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(List().canvases, [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+    CanvasList& list = List();
+    std::erase_if(list.canvases, [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+    list.sortedAt = UINT64_MAX;
 }
 
 bool Canvas::IsRoot() const {
     for (GameObject* o = Owner().Parent(); o; o = o->Parent()) {
-        for (Canvas* c : o->GetComponents<Canvas>()) {
-            if (c->Enabled()) return false;
+        for (const auto& c : o->Components()) {
+            Canvas* canvas = GameObject::As<Canvas>(c.get());
+            if (canvas && !c->IsDestroying() && canvas->Enabled()) return false;
         }
     }
     return true;
@@ -80,24 +101,41 @@ void Canvas::PlaceOnScreen() {
     RectTransform::Of(o).SetCanvasRect({w / scale, h / scale});
 }
 
-std::vector<Canvas*> Canvas::RootsInOrder() {
-    struct Entry {
-        Canvas* canvas;
-        std::vector<int> key;
-    };
-    std::vector<Entry> roots;
-    for (const Ref<Canvas>& ref : List().canvases) {
+const std::vector<Canvas*>& Canvas::RootsInOrder() {
+    CanvasList& list = List();
+    if (list.Current()) return list.roots;
+    // Kept buffers and an insertion sort (stable, and there are few canvases): no allocation
+    // once the lists have grown.
+    std::vector<CanvasList::Entry>& roots = list.entries;
+    roots.clear();
+    list.keys.clear();
+    for (const Ref<Canvas>& ref : list.canvases) {
         Canvas* c = ref.Get();
         if (!c || c->IsDestroying() || !c->IsActiveAndEnabled() || !c->IsRoot()) continue;
-        roots.push_back({c, HierarchyKey(c->Owner())});
+        const size_t begin = list.keys.size();
+        AddHierarchyKey(c->Owner(), list.keys);
+        roots.push_back({c, begin, list.keys.size()});
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
+    const auto before = [&list](const CanvasList::Entry& a, const CanvasList::Entry& b) {
         if (a.canvas->SortOrder != b.canvas->SortOrder) return a.canvas->SortOrder < b.canvas->SortOrder;
-        return a.key < b.key;
-    });
-    std::vector<Canvas*> out;
-    for (const Entry& e : roots) out.push_back(e.canvas);
-    return out;
+        const auto key = [&list](const CanvasList::Entry& e, size_t i) { return list.keys[e.keyBegin + i]; };
+        const size_t na = a.keyEnd - a.keyBegin, nb = b.keyEnd - b.keyBegin;
+        for (size_t i = 0; i < na && i < nb; ++i) {
+            if (key(a, i) != key(b, i)) return key(a, i) < key(b, i);
+        }
+        return na < nb;
+    };
+    for (size_t i = 1; i < roots.size(); ++i) {
+        for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+    }
+    list.roots.clear();
+    list.rootOrders.clear();
+    for (const CanvasList::Entry& e : roots) {
+        list.roots.push_back(e.canvas);
+        list.rootOrders.push_back(e.canvas->SortOrder);
+    }
+    list.sortedAt = Engine::StructureVersion();
+    return list.roots;
 }
 
 ENG_REFLECT_IMPL(Canvas, eng::Component, ENG_FIELDS(SortOrder, ReferenceResolution), ENG_METHODS())

@@ -34,8 +34,9 @@ public:
     // Places and scales a root canvas on the screen and sizes its rectangle.
     void PlaceOnScreen();
 
-    // Active root canvases in drawing order (the last is on top).
-    static std::vector<Canvas*> RootsInOrder();
+    // Active root canvases in drawing order (the last is on top). Sorted again only when canvases,
+    // the hierarchy or a sort order changed; the list stays valid until the next call.
+    static const std::vector<Canvas*>& RootsInOrder();
 
     ENG_REFLECT(Canvas)
 };

@@ -6,7 +6,9 @@
 
 #include <glm/mat2x2.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -35,31 +37,117 @@ ScreenRect Bounds(const glm::mat3& toScreen, const RectTransform& rect) {
     return {min, max - min};
 }
 
-void Walk(GameObject& object, RectTransform* parent, std::optional<ScreenRect> clip, std::vector<CanvasItem>& out) {
+// What one walk read, to tell later whether a walk would come out the same.
+struct WalkStamp {
+    struct Rect {
+        const RectTransform* rect;
+        glm::vec2 fields[5];
+        bool operator==(const Rect&) const = default;
+    };
+    struct Root {
+        const Canvas* canvas;
+        int sortOrder;
+        glm::vec2 reference;
+    };
+    uint64_t structure = 0;
+    uint64_t moves = 0;
+    int width = 0, height = 0;
+    std::vector<Rect> rects;
+    std::vector<Root> roots;
+};
+
+WalkStamp::Rect Fields(const RectTransform& r) {
+    return {&r, {r.AnchorMin, r.AnchorMax, r.Pivot, r.SizeDelta, r.AnchoredPosition}};
+}
+
+class CanvasCache : public EngineSystem {
+public:
+    void Attach(Engine&) override {}
+    void OnSceneUnload() override { valid = false; }
+    bool Unchanged() const {
+        // The structure first: when it is the same, every pointer kept below is still alive.
+        if (!valid || stamp.structure != Engine::StructureVersion() || stamp.moves != GameObject::WatchedMoves() ||
+            stamp.width != Screen::Width() || stamp.height != Screen::Height())
+            return false;
+        for (const WalkStamp::Root& r : stamp.roots) {
+            if (r.canvas->SortOrder != r.sortOrder || r.canvas->ReferenceResolution != r.reference) return false;
+        }
+        for (const WalkStamp::Rect& r : stamp.rects) {
+            if (!(Fields(*r.rect) == r)) return false;
+        }
+        return true;
+    }
+    bool valid = false;
+    WalkStamp stamp;
+    std::vector<CanvasItem> items;
+};
+
+RectTransform* RectOf(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (auto* rect = GameObject::As<RectTransform>(c.get()); rect && !c->IsDestroying()) return rect;
+    }
+    return nullptr;
+}
+
+void Walk(GameObject& object, RectTransform* parent, std::optional<ScreenRect> clip, std::vector<CanvasItem>& out,
+          WalkStamp* stamp) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
-    RectTransform* rect = object.GetComponent<RectTransform>();
+    RectTransform* rect = RectOf(object);
     if (rect) {
-        Canvas* canvas = object.GetComponent<Canvas>();
+        Canvas* canvas = nullptr;
+        bool scrolls = false;
+        for (const auto& c : object.Components()) {
+            Component* comp = c.get();
+            if (comp->IsDestroying()) continue;
+            if (!canvas) canvas = GameObject::As<Canvas>(comp);
+            if (auto* sv = GameObject::As<ScrollView>(comp); sv && sv->Enabled()) scrolls = true;
+        }
         if (canvas && canvas->Enabled() && canvas->IsRoot())
             canvas->PlaceOnScreen();
         else
             rect->LayoutIn(parent);
-        glm::mat3 toScreen = rect->LocalToScreen();
+        const glm::mat3 toScreen = rect->LocalToScreen();
         for (const auto& c : object.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = GameObject::As<Graphic>(c.get());
             if (g && g->Enabled() && !g->IsDestroying()) out.push_back({g, rect, toScreen, clip});
         }
-        for (ScrollView* sv : object.GetComponents<ScrollView>()) {
-            if (sv->Enabled()) {
-                clip = Intersect(clip, Bounds(toScreen, *rect));
-                break;
-            }
+        if (scrolls) clip = Intersect(clip, Bounds(toScreen, *rect));
+        if (stamp) {
+            object.WatchMoves();
+            stamp->rects.push_back(Fields(*rect));
         }
     }
-    for (const auto& child : object.Children()) Walk(*child, rect, clip, out);
+    for (const auto& child : object.Children()) Walk(*child, rect, clip, out, stamp);
 }
 
+CanvasCache& Cache() { return Engine::Current().System<CanvasCache>(); }
+
+uint64_t gWalks = 0;
+
 }  // namespace
+
+uint64_t CanvasWalk::Walks() { return gWalks; }
+
+const std::vector<CanvasItem>& CanvasWalk::Current() {
+    CanvasCache& cache = Cache();
+    if (cache.Unchanged()) return cache.items;
+    ++gWalks;
+    cache.items.clear();
+    WalkStamp& stamp = cache.stamp;
+    stamp.rects.clear();
+    stamp.roots.clear();
+    for (Canvas* canvas : Canvas::RootsInOrder()) Walk(canvas->Owner(), nullptr, std::nullopt, cache.items, &stamp);
+    // Read after the walk, which itself writes transforms and fields it lays out.
+    for (Canvas* canvas : Canvas::RootsInOrder())
+        stamp.roots.push_back({canvas, canvas->SortOrder, canvas->ReferenceResolution});
+    for (WalkStamp::Rect& r : stamp.rects) r = Fields(*r.rect);
+    stamp.structure = Engine::StructureVersion();
+    stamp.moves = GameObject::WatchedMoves();
+    stamp.width = Screen::Width();
+    stamp.height = Screen::Height();
+    cache.valid = true;
+    return cache.items;
+}
 
 bool CanvasWalk::Collapsed(const glm::mat3& m) {
     float det = m[0].x * m[1].y - m[1].x * m[0].y;
@@ -68,7 +156,7 @@ bool CanvasWalk::Collapsed(const glm::mat3& m) {
 
 std::vector<CanvasItem> CanvasWalk::Collect() {
     std::vector<CanvasItem> out;
-    for (Canvas* canvas : Canvas::RootsInOrder()) Walk(canvas->Owner(), nullptr, std::nullopt, out);
+    for (Canvas* canvas : Canvas::RootsInOrder()) Walk(canvas->Owner(), nullptr, std::nullopt, out, nullptr);
     return out;
 }
 

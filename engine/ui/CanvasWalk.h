@@ -2,8 +2,13 @@
 // canvas (in sort order, then hierarchy order) and lists the enabled graphics of active elements
 // in drawing order, parents before children and earlier siblings first, each with its map to
 // window pixels and the clip of any scroll view around it. Hits test that list from the top.
+// The walk is kept and done again only when something it read may have changed: objects made,
+// destroyed, shown, hidden or moved in the hierarchy, components added, enabled or disabled, a
+// transform of an element or above it, an element's rectangle fields, a root canvas's order or
+// reference size, or the screen size.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,7 +38,13 @@ struct UiHit {
 
 class CanvasWalk {
 public:
+    // The interface as laid out now (walked again first if anything changed); valid until the
+    // next call.
+    static const std::vector<CanvasItem>& Current();
+    // A walk done afresh.
     static std::vector<CanvasItem> Collect();
+    // How many walks Current() has done in this process; for tests and benches.
+    static uint64_t Walks();
     // The topmost graphic catching the pointer at a window pixel.
     static std::optional<UiHit> Raycast(const std::vector<CanvasItem>& items, glm::vec2 screen);
     // True when the map from local units to pixels collapses (scale 0).

@@ -70,7 +70,6 @@ void EventSystem::Attach(Engine& engine) {
 
 void EventSystem::OnSceneUnload() {
     pointers_.clear();
-    items_.clear();
     focused_.Reset();
 }
 
@@ -87,7 +86,7 @@ void EventSystem::SetFocus(InputField* field) {
 }
 
 EventSystem::Hit EventSystem::Raycast(glm::vec2 screen) {
-    if (auto ui = CanvasWalk::Raycast(items_, screen)) return {ui->object, ui->worldPosition, true};
+    if (auto ui = CanvasWalk::Raycast(CanvasWalk::Current(), screen)) return {ui->object, ui->worldPosition, true};
     CameraComponent* camera = CameraComponent::Main();
     if (!camera) return {};
     glm::vec3 vp = camera->ScreenToViewportPoint(glm::vec3(screen, 0.0f));
@@ -117,9 +116,12 @@ PointerEvent EventSystem::MakeEvent(int id, const Pointer& p, glm::vec2 delta, c
 }
 
 void EventSystem::Hover(int id, Pointer& p, const Hit& hit) {
-    std::vector<GameObject*> now;
+    // Kept buffers: a pointer resting on the page asks this every frame.
+    std::vector<GameObject*>& now = hoverNow_;
+    now.clear();
     for (GameObject* o = hit.object; o; o = o->Parent()) now.push_back(o);
-    std::vector<GameObject*> before;
+    std::vector<GameObject*>& before = hoverBefore_;
+    before.clear();
     for (const Ref<GameObject>& r : p.hovered) {
         if (GameObject* o = r.Get()) before.push_back(o);
     }
@@ -209,15 +211,10 @@ void EventSystem::Step() {
         p.frameStart = p.position;
         p.pressedThisFrame = false;
     }
-    // Laid out every frame, so elements' world positions are current for the game's code too.
-    items_ = CanvasWalk::Collect();
-    bool handlersMayHaveRun = false;
-    // Handlers may show, hide or move elements: lay the interface out again before the next hit.
-    auto hitAt = [&](glm::vec2 screen) {
-        if (handlersMayHaveRun) items_ = CanvasWalk::Collect();
-        handlersMayHaveRun = true;
-        return Raycast(screen);
-    };
+    // Brought up to date every frame, so elements' world positions are current for the game's
+    // code too; each hit test does the same, after handlers that may show, hide or move elements.
+    CanvasWalk::Current();
+    auto hitAt = [&](glm::vec2 screen) { return Raycast(screen); };
     for (const PointerStep& s : input.PointerSteps()) {
         Pointer& p = pointers_[s.id];
         switch (s.kind) {

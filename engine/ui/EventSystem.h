@@ -71,8 +71,8 @@ private:
     void Move(int id, Pointer& p, glm::vec2 delta, const Hit& hit);
 
     std::map<int, Pointer> pointers_;
-    std::vector<CanvasItem> items_;  // this frame's interface, laid out
     Ref<Component> focused_;
+    std::vector<GameObject*> hoverNow_, hoverBefore_;
 };
 
 }  // namespace eng

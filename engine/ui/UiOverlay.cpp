@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,10 +12,10 @@
 namespace eng {
 
 void UiOverlay::Collect(std::vector<UiItem>& overlay, const TextureLookup& textures) {
-    for (const CanvasItem& item : CanvasWalk::Collect()) {
+    for (const CanvasItem& item : CanvasWalk::Current()) {
         if (CanvasWalk::Collapsed(item.toScreen)) continue;
         const glm::vec2 min = item.rect->RectMin(), size = item.rect->RectSize();
-        if (auto* image = dynamic_cast<UiImage*>(item.graphic)) {
+        if (auto* image = GameObject::As<UiImage>(item.graphic)) {
             UiRect r;
             r.rect = {min, size};
             r.transform = item.toScreen;
@@ -27,7 +28,7 @@ void UiOverlay::Collect(std::vector<UiItem>& overlay, const TextureLookup& textu
             r.fillClockwise = image->FillClockwise;
             r.clip = item.clip;
             overlay.emplace_back(std::move(r));
-        } else if (auto* text = dynamic_cast<Text*>(item.graphic)) {
+        } else if (auto* text = GameObject::As<Text>(item.graphic)) {
             if (text->Value.empty()) continue;
             // Lay out in screen pixels: scale the box and font by the map's size, keep the rest.
             const glm::mat3& m = item.toScreen;
