@@ -6,6 +6,7 @@
 #include "engine/camera/CameraComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resource.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/MeshRenderer.h"
@@ -20,13 +21,6 @@
 namespace eng {
 namespace {
 glm::vec4 Vec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
-
-struct Collected {
-    std::vector<MeshDraw> meshes;
-    std::vector<LineDraw> lines;
-    std::vector<ParticleDraw> particles;
-    std::vector<LabelDraw> labels;
-};
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -81,6 +75,35 @@ void SceneRenderer::ReleaseStale() {
             ++it;
         }
     }
+    std::erase_if(componentTextures_, [](const auto& entry) {
+        return !HandleTable::Resolve(Handle{entry.first, entry.second.generation});
+    });
+}
+
+namespace {
+// What a component adds to the draw list, found by one walk up its class table.
+enum class Drawn { Nothing, Mesh, Label, Sprite, Line, Particles };
+
+Drawn KindOf(const Component& c) {
+    static const ClassInfo* const kinds[] = {&MeshRenderer::StaticClass(), &WorldLabel::StaticClass(),
+                                             &SpriteRenderer::StaticClass(), &LineRenderer::StaticClass(),
+                                             &ParticleSystem::StaticClass()};
+    for (const ClassInfo* k = &c.GetClass(); k; k = k->parent) {
+        for (size_t i = 0; i < std::size(kinds); ++i) {
+            if (k == kinds[i]) return static_cast<Drawn>(i + 1);
+        }
+    }
+    return Drawn::Nothing;
+}
+}  // namespace
+
+TextureHandle SceneRenderer::TextureOf(const Component& c, const std::string& path) {
+    if (path.empty()) return {};
+    // By component, so a frame compares each path with the one it had rather than hashing it.
+    const Handle h = c.GetHandle();
+    ComponentTexture& slot = componentTextures_[h.index];
+    if (slot.generation != h.generation || slot.path != path) slot = {h.generation, path, TextureFor(path)};
+    return slot.texture;
 }
 
 void SceneRenderer::Build(RenderFrame& frame) {
@@ -89,8 +112,13 @@ void SceneRenderer::Build(RenderFrame& frame) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return;
 
-    Collected c;
-    std::vector<GameObject*> stack;
+    CameraPass& c = collected_;  // kept lists: only the draw items are made anew each frame
+    c.meshes.clear();
+    c.lines.clear();
+    c.particles.clear();
+    c.labels.clear();
+    std::vector<GameObject*>& stack = stack_;
+    stack.clear();
     for (auto& root : engine->Roots()) stack.push_back(root.get());
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -100,63 +128,89 @@ void SceneRenderer::Build(RenderFrame& frame) {
         for (auto& comp : o->Components()) {
             Component* cp = comp.get();
             if (!cp->Enabled() || cp->IsDestroying()) continue;
-            if (auto* m = dynamic_cast<MeshRenderer*>(cp)) {
-                MeshDraw d;
-                d.mesh = MeshFor(*m);
-                d.model = o->LocalToWorld();
-                d.colour = Vec(m->Colour);
-                d.texture = TextureFor(m->Texture);
-                d.textureOffset = m->TextureOffset;
-                d.lit = m->Lit;
-                d.transparent = m->Colour.a < 1.0f;
-                d.sortOrder = m->SortOrder;
-                if (const Outline* outline = Outline::For(*o)) {
-                    d.outlineWidth = outline->DrawnWidth();
-                    d.outlineColour = Vec(outline->DrawnColour());
+            switch (KindOf(*cp)) {
+                case Drawn::Mesh: {
+                    auto* m = static_cast<MeshRenderer*>(cp);
+                    MeshDraw d;
+                    d.mesh = MeshFor(*m);
+                    d.model = o->LocalToWorld();
+                    d.colour = Vec(m->Colour);
+                    d.texture = TextureOf(*m, m->Texture);
+                    d.textureOffset = m->TextureOffset;
+                    d.lit = m->Lit;
+                    d.transparent = m->Colour.a < 1.0f;
+                    d.sortOrder = m->SortOrder;
+                    if (const Outline* outline = Outline::For(*o)) {
+                        d.outlineWidth = outline->DrawnWidth();
+                        d.outlineColour = Vec(outline->DrawnColour());
+                    }
+                    c.meshes.push_back(d);
+                    break;
                 }
-                c.meshes.push_back(d);
-            } else if (auto* l = dynamic_cast<WorldLabel*>(cp)) {
-                if (l->Text.empty()) continue;
-                LabelDraw d;
-                d.text = l->Text;
-                d.position = l->WorldPosition();
-                d.height = l->Height;
-                d.colour = Vec(l->Colour);
-                c.labels.push_back(d);
-            } else if (auto* s = dynamic_cast<SpriteRenderer*>(cp)) {
-                MeshDraw d;
-                d.mesh = PrimitiveMesh(PrimitiveShape::Quad);
-                d.model = o->LocalToWorld();
-                d.colour = Vec(s->Colour);
-                d.texture = TextureFor(s->Sprite);
-                d.lit = false;
-                d.transparent = true;
-                d.sortOrder = s->SortingOrder;
-                c.meshes.push_back(d);
-            } else if (auto* line = dynamic_cast<LineRenderer*>(cp)) {
-                LineDraw d;
-                d.points = line->WorldPoints();
-                if (d.points.size() < 2) continue;
-                d.width = line->Width;
-                d.colour = Vec(line->Colour);
-                c.lines.push_back(std::move(d));
-            } else if (auto* p = dynamic_cast<ParticleSystem*>(cp)) {
-                if (p->ParticleCount() == 0) continue;
-                ParticleDraw d;
-                d.particles = p->Particles();
-                c.particles.push_back(std::move(d));
+                case Drawn::Label: {
+                    auto* l = static_cast<WorldLabel*>(cp);
+                    if (l->Text.empty()) break;
+                    LabelDraw d;
+                    d.text = l->Text;
+                    d.position = l->WorldPosition();
+                    d.height = l->Height;
+                    d.colour = Vec(l->Colour);
+                    c.labels.push_back(std::move(d));
+                    break;
+                }
+                case Drawn::Sprite: {
+                    auto* s = static_cast<SpriteRenderer*>(cp);
+                    MeshDraw d;
+                    d.mesh = PrimitiveMesh(PrimitiveShape::Quad);
+                    d.model = o->LocalToWorld();
+                    d.colour = Vec(s->Colour);
+                    d.texture = TextureOf(*s, s->Sprite);
+                    d.lit = false;
+                    d.transparent = true;
+                    d.sortOrder = s->SortingOrder;
+                    c.meshes.push_back(d);
+                    break;
+                }
+                case Drawn::Line: {
+                    auto* line = static_cast<LineRenderer*>(cp);
+                    LineDraw d;
+                    d.points = line->WorldPoints();
+                    if (d.points.size() < 2) break;
+                    d.width = line->Width;
+                    d.colour = Vec(line->Colour);
+                    c.lines.push_back(std::move(d));
+                    break;
+                }
+                case Drawn::Particles: {
+                    auto* p = static_cast<ParticleSystem*>(cp);
+                    if (p->ParticleCount() == 0) break;
+                    ParticleDraw d;
+                    d.particles = p->Particles();
+                    c.particles.push_back(std::move(d));
+                    break;
+                }
+                case Drawn::Nothing: break;
             }
         }
     }
 
-    for (CameraComponent* cam : CameraComponent::AllActive()) {
-        CameraPass pass;
-        pass.camera = cam->ToCamera();
-        pass.meshes = c.meshes;
-        pass.lines = c.lines;
-        pass.particles = c.particles;
-        pass.labels = c.labels;
-        frame.cameras.push_back(std::move(pass));
+    // Every camera draws the same lists: copies for all but the last, which takes them over.
+    const std::vector<CameraComponent*> cameras = CameraComponent::AllActive();
+    frame.cameras.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        CameraPass& pass = frame.cameras[i];
+        pass.camera = cameras[i]->ToCamera();
+        if (i + 1 < cameras.size()) {
+            pass.meshes = c.meshes;
+            pass.lines = c.lines;
+            pass.particles = c.particles;
+            pass.labels = c.labels;
+        } else {
+            std::swap(pass.meshes, c.meshes);
+            std::swap(pass.lines, c.lines);
+            std::swap(pass.particles, c.particles);
+            std::swap(pass.labels, c.labels);
+        }
     }
     // The characters' captions go beneath the interface, kept off its panels and bubbles.
     CaptionLayout::AppendTo(frame.overlay, CaptionLayout::Place(CaptionLayout::Obstacles()));

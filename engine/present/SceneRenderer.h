@@ -9,11 +9,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+class Component;
+class GameObject;
+class MeshRenderer;
 
 class SceneRenderer {
 public:
@@ -27,8 +32,9 @@ public:
     Renderer& Target() { return renderer_; }
 
 private:
-    MeshHandle MeshFor(const class MeshRenderer& mesh);
+    MeshHandle MeshFor(const MeshRenderer& mesh);
     TextureHandle TextureFor(const std::string& path);
+    TextureHandle TextureOf(const Component& component, const std::string& path);
     void ReleaseStale();
 
     struct OwnMesh {
@@ -39,6 +45,14 @@ private:
     Renderer& renderer_;
     std::unordered_map<uint32_t, OwnMesh> meshes_;  // by component handle index
     std::unordered_map<std::string, TextureHandle> textures_;
+    struct ComponentTexture {
+        uint32_t generation = 0;
+        std::string path;
+        TextureHandle texture;
+    };
+    std::unordered_map<uint32_t, ComponentTexture> componentTextures_;  // by component handle index
+    CameraPass collected_;
+    std::vector<GameObject*> stack_;
     RenderFrame frame_;
 };
 

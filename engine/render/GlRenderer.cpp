@@ -30,6 +30,42 @@ void UseStandardBlend() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// The instance attributes of the mesh shader, read from the instance buffer from `offset` on.
+void SetInstanceLayout(size_t offset, size_t stride) {
+    const auto at = [&](size_t floats) { return reinterpret_cast<const void*>(offset + floats * sizeof(float)); };
+    const GLsizei s = static_cast<GLsizei>(stride);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, s, at(column * 4));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, s, at(16 + column * 3));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, s, at(25));
+    glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, s, at(29));
+    for (GLuint location = 4; location <= 12; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+// True when the mesh's box lies wholly beyond one side of the view volume (in clip space), so
+// none of it can show: the draw is left out, with the same picture.
+bool OutsideView(const glm::mat4& toClip, const GpuMesh& mesh) {
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 c{(i & 1) ? mesh.boundsMax.x : mesh.boundsMin.x, (i & 2) ? mesh.boundsMax.y : mesh.boundsMin.y,
+                          (i & 4) ? mesh.boundsMax.z : mesh.boundsMin.z};
+        corners[i] = toClip * glm::vec4(c, 1.0f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        bool allBelow = true, allAbove = true;
+        for (const glm::vec4& c : corners) {
+            allBelow = allBelow && c[axis] < -c.w;
+            allAbove = allAbove && c[axis] > c.w;
+        }
+        if (allBelow || allAbove) return true;
+    }
+    return false;
+}
+
 glm::ivec4 PixelRect(glm::vec4 r) {
     const glm::ivec2 min{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y))};
     const glm::ivec2 max{static_cast<int>(std::lround(r.x + r.z)), static_cast<int>(std::lround(r.y + r.w))};
@@ -44,6 +80,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::unique_ptr<GlContext> contex
     renderer->context_ = std::move(context);
     renderer->kind_ = kind;
     renderer->fonts_ = fonts ? std::move(fonts) : FontLibrary::Default();
+    renderer->texts_ = std::make_unique<TextLayoutCache>(*renderer->fonts_);
     if (!renderer->Init(why)) return nullptr;
     return renderer;
 }
@@ -67,10 +104,8 @@ bool GlRenderer::Init(std::string& why) {
         return false;
     }
     GlProgram& m = meshProgram_;
-    meshUniforms_ = {
-        m.Uniform("uViewProjection"), m.Uniform("uModel"),   m.Uniform("uNormalMatrix"), m.Uniform("uUvOffset"),
-        m.Uniform("uColour"),         m.Uniform("uTexture"), m.Uniform("uLit"),          m.Uniform("uLightDirection"),
-        m.Uniform("uLightColour"),    m.Uniform("uAmbient")};
+    meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uTextured"), m.Uniform("uLightDirection"),
+                     m.Uniform("uLightColour"), m.Uniform("uAmbient")};
     spriteViewProjection_ = spriteProgram_.Uniform("uViewProjection");
     spriteUvScale_ = spriteProgram_.Uniform("uUvScale");
     overlayScreenSize_ = overlayProgram_.Uniform("uScreenSize");
@@ -80,6 +115,7 @@ bool GlRenderer::Init(std::string& why) {
         glUniform1i(program->Uniform("uTexture"), 0);
     }
     resources_.Init();
+    glGenBuffers(1, &instanceBuffer_);
 
     const int spriteSizes[3] = {3, 2, 4};
     const int overlaySizes[5] = {2, 2, 4, 2, 4};
@@ -112,6 +148,7 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &buffer->vao);
         glDeleteBuffers(1, &buffer->vbo);
     }
+    glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void GlRenderer::SetDrawableSize(glm::ivec2 size) { context_->SetDrawableSize(size); }
@@ -136,35 +173,65 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    std::vector<const CameraPass*> passes;
-    passes.reserve(frame.cameras.size());
+    std::vector<const CameraPass*>& passes = passes_;
+    passes.clear();
     for (const CameraPass& pass : frame.cameras) passes.push_back(&pass);
     std::stable_sort(passes.begin(), passes.end(),
                      [](const CameraPass* a, const CameraPass* b) { return a->camera.depth < b->camera.depth; });
+    // The background shows only where no camera clears; a first camera that clears the whole
+    // screen leaves nothing of it, so that clear (a whole pass over the target) is skipped.
+    const bool covered =
+        !passes.empty() && passes.front()->camera.clear == ClearMode::Colour &&
+        PixelRect(ViewportPixels(passes.front()->camera, glm::vec2(screen))) == glm::ivec4(0, 0, screen.x, screen.y);
+    if (!covered) {
+        glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const CameraPass* pass : passes) DrawCamera(*pass, frame.light, screen);
     DrawOverlay(frame.overlay, screen);
     glBindVertexArray(0);
+    texts_->EndFrame();
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw) {
-    const GpuMesh* mesh = resources_.Mesh(draw.mesh);
-    if (!mesh) return;
+void GlRenderer::QueueMesh(const MeshDraw& draw) {
     const glm::mat3 linear(draw.model);
     const float det = glm::determinant(linear);
     const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
-    glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform2fv(meshUniforms_.uvOffset, 1, glm::value_ptr(draw.textureOffset));
-    glUniform4fv(meshUniforms_.colour, 1, glm::value_ptr(draw.colour));
-    glUniform1f(meshUniforms_.lit, draw.lit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, resources_.Texture(draw.texture));
-    // A negative scale mirrors the winding; flip what counts as the front to keep the outside.
-    glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
-    glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    const bool mirrored = det < 0.0f;
+    if (batches_.empty() || batches_.back().mesh != draw.mesh || batches_.back().texture != draw.texture ||
+        batches_.back().mirrored != mirrored)
+        batches_.push_back({draw.mesh, draw.texture, mirrored, instances_.size(), 0});
+    ++batches_.back().count;
+    MeshInstance& instance = instances_.emplace_back();
+    std::copy_n(glm::value_ptr(draw.model), 16, instance.model);
+    std::copy_n(glm::value_ptr(normalMatrix), 9, instance.normalMatrix);
+    std::copy_n(glm::value_ptr(draw.colour), 4, instance.tint);
+    instance.uvOffsetLit[0] = draw.textureOffset.x;
+    instance.uvOffsetLit[1] = draw.textureOffset.y;
+    instance.uvOffsetLit[2] = draw.lit ? 1.0f : 0.0f;
+}
+
+void GlRenderer::DrawBatches() {
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    for (const MeshBatch& batch : batches_) {
+        const GpuMesh* mesh = resources_.Mesh(batch.mesh);
+        if (!mesh) continue;
+        glBindTexture(GL_TEXTURE_2D, resources_.Texture(batch.texture));
+        glUniform1f(meshUniforms_.textured, batch.texture ? 1.0f : 0.0f);
+        // A negative scale mirrors the winding; flip what counts as the front to keep the outside.
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        SetInstanceLayout(batch.first * sizeof(MeshInstance), sizeof(MeshInstance));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+    instances_.clear();
+    batches_.clear();
 }
 
 void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale) {
@@ -184,8 +251,13 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     const glm::ivec4 vp = PixelRect(ViewportPixels(camera, screenSize));
     if (vp.z <= 0 || vp.w <= 0) return;
     glViewport(vp.x, vp.y, vp.z, vp.w);
-    glScissor(vp.x, vp.y, vp.z, vp.w);
-    glEnable(GL_SCISSOR_TEST);
+    // A camera on the whole screen needs no scissor, and its clear then takes the fast path.
+    if (vp == glm::ivec4(0, 0, screen.x, screen.y)) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(vp.x, vp.y, vp.z, vp.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     if (camera.clear == ClearMode::Colour) {
@@ -211,14 +283,33 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    opaqueOrder_.clear();
     transparentOrder_.clear();
+    depths_.resize(pass.meshes.size());
+    mirrored_.resize(pass.meshes.size());
     for (size_t i = 0; i < pass.meshes.size(); ++i) {
         const MeshDraw& draw = pass.meshes[i];
+        if (const GpuMesh* mesh = resources_.Mesh(draw.mesh); mesh && OutsideView(viewProjection * draw.model, *mesh))
+            continue;
+        depths_[i] = glm::dot(glm::vec3(draw.model[3]) - camera.position, forward);
+        mirrored_[i] = glm::determinant(glm::mat3(draw.model)) < 0.0f;
         if (draw.transparent || draw.colour.a < 1.0f)
             transparentOrder_.push_back(i);
         else
-            DrawMesh(draw);
+            opaqueOrder_.push_back(i);
     }
+    // Opaque meshes by what they draw with, so each kind is one instanced draw; near to far within.
+    std::stable_sort(opaqueOrder_.begin(), opaqueOrder_.end(), [&](size_t a, size_t b) {
+        const MeshDraw& da = pass.meshes[a];
+        const MeshDraw& db = pass.meshes[b];
+        if (da.mesh.id != db.mesh.id) return da.mesh.id < db.mesh.id;
+        if (da.texture.id != db.texture.id) return da.texture.id < db.texture.id;
+        if (mirrored_[a] != mirrored_[b]) return mirrored_[a] < mirrored_[b];
+        return depths_[a] < depths_[b];
+    });
+    for (size_t i : opaqueOrder_) QueueMesh(pass.meshes[i]);
+    DrawBatches();
 
     DrawOutlines(pass, viewProjection, {vp.z, vp.w});
 
@@ -226,16 +317,13 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     UseStandardBlend();
     glDepthMask(GL_FALSE);
     if (!transparentOrder_.empty()) {
-        const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-        const auto depthOf = [&](size_t i) {
-            return glm::dot(glm::vec3(pass.meshes[i].model[3]) - camera.position, forward);
-        };
         std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(), [&](size_t a, size_t b) {
             if (pass.meshes[a].sortOrder != pass.meshes[b].sortOrder)
                 return pass.meshes[a].sortOrder < pass.meshes[b].sortOrder;
-            return depthOf(a) > depthOf(b);
+            return depths_[a] > depths_[b];
         });
-        for (size_t i : transparentOrder_) DrawMesh(pass.meshes[i]);
+        for (size_t i : transparentOrder_) QueueMesh(pass.meshes[i]);
+        DrawBatches();
     }
 
     glDisable(GL_CULL_FACE);
@@ -263,7 +351,7 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
             textStyle.hAlign = label.hAlign;
             textStyle.vAlign = label.vAlign;
             textStyle.wrap = false;
-            const TextLayout layout = LayoutText(*fonts_, label.text, textStyle, glm::vec2(0.0f));
+            const TextLayout& layout = texts_->Get(label.text, textStyle, glm::vec2(0.0f));
             if (!layout.atlas) continue;
             atlas = layout.atlas;
             AppendLabel(spriteVertices_, layout, label, camera);
@@ -278,7 +366,7 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
 
 void GlRenderer::DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen) {
     if (items.empty()) return;
-    BuildOverlay(items, *fonts_, overlayGeometry_);
+    BuildOverlay(items, *texts_, overlayGeometry_);
     if (overlayGeometry_.vertices.empty()) return;
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);

@@ -1,7 +1,10 @@
 // The OpenGL renderer: draws a RenderFrame into a window or an offscreen target. Per camera, in
-// depth order: clear, opaque meshes in list order, transparent meshes far to near (by sort order
-// first), then lines, particles and labels blended over them; then the 2D layer. Alpha blends
-// separately from colour so read-back images stay opaque wherever something was drawn.
+// depth order: clear, opaque meshes, transparent meshes far to near (by sort order first), then
+// lines, particles and labels blended over them; then the 2D layer. Alpha blends separately from
+// colour so read-back images stay opaque wherever something was drawn. Meshes are drawn instanced:
+// opaque ones sorted by shape, texture and winding (near to far within each, so the depth test
+// spares the far ones' shading), transparent ones in their order with neighbours that share all
+// of that drawn together. Text layouts are kept while their texts stay.
 // Limits: no shadows, one directional light, no multisampling.
 #pragma once
 
@@ -11,6 +14,7 @@
 #include "engine/render/OverlayGeometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteGeometry.h"
+#include "engine/render/TextLayoutCache.h"
 
 #include <memory>
 
@@ -44,7 +48,9 @@ private:
     GlRenderer() = default;
     bool Init(std::string& why);
     void DrawCamera(const CameraPass& pass, const DirectionalLight& light, glm::ivec2 screen);
-    void DrawMesh(const MeshDraw& draw);
+    // Adds one mesh to the instance list, in the last batch when that draws the same way.
+    void QueueMesh(const MeshDraw& draw);
+    void DrawBatches();
     void DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale);
     void DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen);
     // GlOutline.cpp: the outlined meshes' bands, drawn after the opaque meshes.
@@ -52,7 +58,20 @@ private:
     void DrawOutlines(const CameraPass& pass, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
 
     struct MeshUniforms {
-        int viewProjection, model, normalMatrix, uvOffset, colour, texture, lit, lightDirection, lightColour, ambient;
+        int viewProjection, textured, lightDirection, lightColour, ambient;
+    };
+    // What one instance brings to the mesh shader (attribute locations 4..12).
+    struct MeshInstance {
+        float model[16];
+        float normalMatrix[9];
+        float tint[4];
+        float uvOffsetLit[3];
+    };
+    struct MeshBatch {
+        MeshHandle mesh;
+        TextureHandle texture;
+        bool mirrored = false;  // a negative scale: the winding flips
+        size_t first = 0, count = 0;
     };
     struct StreamBuffer {
         unsigned vao = 0, vbo = 0;
@@ -73,7 +92,14 @@ private:
     StreamBuffer sprites_, overlay_;
     std::vector<SpriteVertex> spriteVertices_;
     OverlayGeometry overlayGeometry_;
-    std::vector<size_t> transparentOrder_;
+    std::unique_ptr<TextLayoutCache> texts_;
+    unsigned instanceBuffer_ = 0;
+    std::vector<MeshInstance> instances_;
+    std::vector<MeshBatch> batches_;
+    std::vector<const CameraPass*> passes_;
+    std::vector<size_t> opaqueOrder_, transparentOrder_;
+    std::vector<float> depths_;
+    std::vector<uint8_t> mirrored_;
 };
 
 }  // namespace eng

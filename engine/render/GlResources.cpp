@@ -117,6 +117,11 @@ bool GlResources::Upload(GpuMesh& mesh, const MeshData& data, const char* what) 
     glBindVertexArray(0);
     mesh.vertexCount = data.positions.size();
     mesh.indexCount = static_cast<int>(data.indices.size());
+    mesh.boundsMin = mesh.boundsMax = data.positions.front();
+    for (const glm::vec3& p : data.positions) {
+        mesh.boundsMin = glm::min(mesh.boundsMin, p);
+        mesh.boundsMax = glm::max(mesh.boundsMax, p);
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@ struct GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
     int indexCount = 0;
     size_t vertexCount = 0;
+    glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of the positions, for culling
 };
 
 class GlResources {

@@ -50,9 +50,9 @@ void AddRect(const UiRect& rect, OverlayGeometry& out) {
     AppendQuad(out, batch, corners, uvs, rect.colour, fill);
 }
 
-void AddText(const UiText& text, FontLibrary& fonts, OverlayGeometry& out) {
+void AddText(const UiText& text, TextLayoutCache& texts, OverlayGeometry& out) {
     if (text.text.empty() || text.colour.a <= 0.0f) return;
-    const TextLayout layout = LayoutText(fonts, text.text, text.style, text.box.size);
+    const TextLayout& layout = texts.Get(text.text, text.style, text.box.size);
     if (!layout.atlas || layout.glyphs.empty()) return;
     OverlayBatch& batch = BatchFor(out, {}, layout.atlas, text.clip);
     const glm::vec2 origin = text.box.position;
@@ -67,14 +67,14 @@ void AddText(const UiText& text, FontLibrary& fonts, OverlayGeometry& out) {
 
 }  // namespace
 
-void BuildOverlay(const std::vector<UiItem>& items, FontLibrary& fonts, OverlayGeometry& out) {
+void BuildOverlay(const std::vector<UiItem>& items, TextLayoutCache& texts, OverlayGeometry& out) {
     out.vertices.clear();
     out.batches.clear();
     for (const UiItem& item : items) {
         if (const UiRect* rect = std::get_if<UiRect>(&item))
             AddRect(*rect, out);
         else
-            AddText(std::get<UiText>(item), fonts, out);
+            AddText(std::get<UiText>(item), texts, out);
     }
 }
 

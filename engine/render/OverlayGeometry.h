@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/TextLayoutCache.h"
 
 #include <optional>
 #include <vector>
@@ -31,7 +32,7 @@ struct OverlayGeometry {
     std::vector<OverlayBatch> batches;
 };
 
-// Clears `out` and fills it from the frame's 2D items.
-void BuildOverlay(const std::vector<UiItem>& items, FontLibrary& fonts, OverlayGeometry& out);
+// Clears `out` and fills it from the frame's 2D items; texts are laid out through `texts`.
+void BuildOverlay(const std::vector<UiItem>& items, TextLayoutCache& texts, OverlayGeometry& out);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
-// The renderer's GLSL: lit meshes; world sprites (lines, particles, labels); the 2D layer with
-// fill amounts. Glyph atlases are swizzled to white + coverage and addressed in pixels (uUvScale).
+// The renderer's GLSL: lit meshes, drawn instanced (each instance brings its model and normal
+// matrices, colour, texture offset and lit flag); world sprites (lines, particles, labels); the 2D
+// layer with fill amounts. Glyph atlases are swizzled to white + coverage and addressed in pixels
+// (uUvScale).
 #include "engine/render/ShaderSources.h"
 
 namespace eng::shaders {
@@ -9,18 +11,23 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aTint;
+layout(location = 12) in vec3 aUvOffsetLit;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
+flat out vec4 vTint;
+flat out float vLit;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv + uUvOffset;
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv + aUvOffsetLit.xy;
     vColour = aColour;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vTint = aTint;
+    vLit = aUvOffsetLit.z;
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -28,16 +35,19 @@ const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-uniform vec4 uColour;
+flat in vec4 vTint;
+flat in float vLit;
 uniform sampler2D uTexture;
-uniform float uLit;
+uniform float uTextured;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    vec4 colour = uColour * vColour * texture(uTexture, vUv);
-    if (uLit > 0.5) {
+    // Untextured draws skip the sample: the white texture they would read multiplies by one.
+    vec4 colour = vTint * vColour;
+    if (uTextured > 0.5) colour *= texture(uTexture, vUv);
+    if (vLit > 0.5) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         colour.rgb *= uAmbient + uLightColour * diffuse;
     }

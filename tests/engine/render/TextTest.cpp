@@ -2,6 +2,7 @@
 // real DejaVu fonts (no GL needed).
 #include "engine/core/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +165,30 @@ TEST(Text, MissingFontIsLoggedAndTextIsEmpty) {
     EXPECT_EQ(fonts.Atlas(FontStyle::Regular, 20), nullptr);
     EXPECT_EQ(MeasureText(fonts, "text", Style(20)), glm::vec2(0.0f));
     EXPECT_TRUE(LayoutText(fonts, "text", Style(20), {100, 100}).glyphs.empty());
+}
+
+TEST(Text, KeptLayoutsMatchAFreshLayoutAndGoWhenNoFrameAsks) {
+    TextLayoutCache cache(Fonts());
+    const TextStyle style = Style(20, HAlign::Centre, VAlign::Middle);
+    const TextLayout& first = cache.Get("Answer option one", style, {120, 60});
+    const TextLayout fresh = LayoutText(Fonts(), "Answer option one", style, {120, 60});
+    ASSERT_EQ(first.glyphs.size(), fresh.glyphs.size());
+    for (size_t i = 0; i < fresh.glyphs.size(); ++i) EXPECT_EQ(first.glyphs[i].min, fresh.glyphs[i].min) << i;
+    EXPECT_EQ(first.lineCount, fresh.lineCount);
+    EXPECT_EQ(&cache.Get("Answer option one", style, {120, 60}), &first) << "asked again: the same layout";
+
+    // Another text, size, font or box is another layout.
+    TextStyle bold = style;
+    bold.font = FontStyle::Bold;
+    const TextLayout& other = cache.Get("Answer option two", style, {120, 60});
+    EXPECT_NE(&cache.Get("Answer option one", Style(24, HAlign::Centre, VAlign::Middle), {120, 60}), &first);
+    EXPECT_NE(&cache.Get("Answer option one", bold, {120, 60}), &first);
+    EXPECT_NE(&cache.Get("Answer option one", style, {200, 60}), &first);
+    EXPECT_NE(&other, &first);
+    EXPECT_EQ(cache.Size(), 5u);
+
+    cache.EndFrame();
+    cache.Get("Answer option one", style, {120, 60});
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1u) << "only the layout this frame asked for stays";
 }
