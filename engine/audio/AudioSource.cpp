@@ -10,6 +10,7 @@ void AudioSource::Awake() { state_.SetVolume(Volume); }
 void AudioSource::OnEnable() {
     state_.Loop = Loop;
     state_.PlayOnActivation = PlayOnAwake;
+    if (PlayOnAwake) PrepareClip();
     state_.OnActivated();
 }
 
@@ -23,6 +24,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Play() {
+    PrepareClip();
     state_.Loop = Loop;
     state_.SetVolume(Volume);
     state_.Play();

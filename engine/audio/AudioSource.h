@@ -1,6 +1,7 @@
 // The scene's audio source: one sound per source. A clip is assigned at run time (SetClip) and
 // played; Play restarts a source that already plays; `PlayOnAwake` plays it on every activation;
 // deactivating or disabling it stops it. Volume is 0..1 and applies at once; Loop at the next Play.
+// A subclass may make its clip when it is first played (PrepareClip).
 #pragma once
 
 #include <memory>
@@ -30,6 +31,11 @@ public:
     void OnDisable() override;
 
     ENG_REFLECT(AudioSource)
+
+protected:
+    // Called just before the source plays (Play, or an activation with PlayOnAwake): a subclass
+    // may make its clip here, on first use.
+    virtual void PrepareClip() {}
 
 private:
     AudioSourceState state_;

@@ -150,7 +150,9 @@ int TweenSystem::ActiveCount() const {
     return count;
 }
 
-bool TweenSystem::OwnerGone(const TweenState& s) { return (s.hasOwner && !HandleTable::Resolve(s.owner)) || TargetGone(s); }
+bool TweenSystem::OwnerGone(const TweenState& s) {
+    return (s.hasOwner && !HandleTable::Resolve(s.owner)) || TargetGone(s);
+}
 
 bool TweenSystem::TargetGone(const TweenState& s) {
     return (!s.target.IsNull() && !HandleTable::Resolve(s.target)) || (s.resourceKey && s.resource.expired());

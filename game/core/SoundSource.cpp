@@ -20,9 +20,8 @@ std::shared_ptr<const eng::AudioClip> ToneOnce(float frequency, float seconds, e
 }
 }  // namespace
 
-void SoundSource::Awake() {
-    SetClip(ToneOnce(Frequency, Seconds, Wave));
-    eng::AudioSource::Awake();
+void SoundSource::PrepareClip() {
+    if (!Clip()) SetClip(ToneOnce(Frequency, Seconds, Wave));
 }
 
 void SoundSource::PlayTone(float frequency, float seconds, eng::Waveform wave) {

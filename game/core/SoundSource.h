@@ -1,6 +1,7 @@
 // A scene sound source for the game's placeholder sounds: an audio source whose clip is a
 // generated tone (frequency, length, waveform), so no sound files are needed. Volume, Loop and
-// PlayOnAwake are the audio source's; deactivating the object stops it. A voice source takes a
+// PlayOnAwake are the audio source's; deactivating the object stops it. The tone is made when the
+// source first plays (most of a scene's sounds do not play at its start). A voice source takes a
 // new tone per line (`PlayTone`).
 #pragma once
 
@@ -14,9 +15,11 @@ public:
     eng::Waveform Wave = eng::Waveform::Sine;
 
     SoundSource() { Volume = 0.5f; }
-    void Awake() override;
     // Takes the tone as its clip from now on and plays it.
     void PlayTone(float frequency, float seconds, eng::Waveform wave);
 
     ENG_REFLECT(SoundSource)
+
+protected:
+    void PrepareClip() override;
 };
