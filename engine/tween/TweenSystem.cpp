@@ -97,6 +97,8 @@ void TweenSystem::OnSceneUnload() {
 void TweenSystem::Add(std::shared_ptr<TweenState> state) {
     state->id = nextId_++;
     state->createdFrame = engine_->GetTime().frameCount;
+    // Makers that write their value through onValue (property and material tweens) report.
+    if (state->onValue || !state->onUpdate.Empty()) state->reports = true;
     tweens_.push_back(std::move(state));
 }
 
