@@ -1,13 +1,10 @@
 // A steady frame makes no heap allocation: every per-frame part of the engine busy at once (frame
 // steps, repeating tweens, waiting sequences, a call that invokes itself again, an animator on a
-// rig, a looping timeline, a page of interface with a pointer resting on it), counted by this
+// rig, a looping timeline, a page of interface with a pointer resting on it), counted by the
 // program's own operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -20,22 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-// The replaced operator new takes its memory from malloc, so free is the matching release.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 using namespace eng;
 
@@ -133,8 +115,8 @@ TEST(SteadyFrame, MakesNoHeapAllocation) {
     BuildScene();
     Input::InjectPointerMove({540, 960});
     engine.RunFrames(300);  // every loop has gone round, every list has grown to its size
-    const uint64_t before = gAllocations.load();
+    const uint64_t before = AllocationCount();
     engine.RunFrames(300);
-    EXPECT_EQ(gAllocations.load() - before, 0u);
+    EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
