@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/FolderFlushes.h"
 #include "engine/store/StoreStatus.h"
 
 namespace eng {
@@ -90,14 +91,6 @@ bool ClearTemporary(const fs::path& temp, std::string& error) {
     return true;
 }
 
-// Best effort: makes the renames themselves survive a power cut.
-void FlushFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Keeps the current file as "<name>.bak". A hard link leaves the file itself in place throughout;
 // where links are not allowed, a flushed copy does the same job.
 void KeepBackup(const fs::path& file) {
@@ -142,7 +135,7 @@ bool Replace(const fs::path& file, std::span<const uint8_t> bytes, bool keepBack
             ::unlink(temp.c_str());
             return fail(Str("cannot rename ", temp.string(), " over it: ", ErrnoText(renameError)));
         }
-        FlushFolder(folder);
+        FolderFlushes::Flush(folder);
         StoreStatus::Succeeded(file);
         return true;
     } catch (const std::exception& e) {

@@ -3,7 +3,8 @@
 // new bytes, never a mix; the file it replaces is kept as "<name>.bak". Only regular files are read or
 // replaced: a link, pipe, device or folder at the name is refused and left as it is, and what stands
 // at the temporary name is moved aside. A file that cannot be used can be set aside as
-// "<name>.<tag>-<n>". Failures of files in the data folder go through StoreStatus (said once).
+// "<name>.<tag>-<n>". Failures of files in the data folder go through StoreStatus (said once). During
+// a frame the folder's own flush waits for the frame's end (FolderFlushes.h); the outcome does not.
 // Limits: POSIX only; one writer per file at a time; no exception leaves these functions.
 #pragma once
 
