@@ -1,9 +1,11 @@
 #include "engine/store/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,6 +114,34 @@ void KeepBackup(const fs::path& file) {
     }
 }
 
+// True when the file already holds exactly these bytes, flushed to the disk: the start saves the same
+// files with the same bytes several times, and each real write costs a flush of its own.
+bool HoldsFlushed(const fs::path& file, std::span<const uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) == bytes.size();
+    if (same) {
+        std::vector<uint8_t> held(bytes.size() + 1);
+        size_t done = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                same = n == 0;
+                break;
+            }
+            done += static_cast<size_t>(n);
+            if (done == held.size()) break;
+        }
+        same = same && done == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
+    }
+    // A file written by us is flushed already, and then this flush costs next to nothing.
+    same = same && ::fsync(fd) == 0;
+    ::close(fd);
+    return same;
+}
+
 bool Replace(const fs::path& file, std::span<const uint8_t> bytes, bool keepBackup) {
     const auto fail = [&](const std::string& why) {
         StoreStatus::Failed(file, Str("Could not write ", file.string(), ": ", why, "; the previous file is kept"));
@@ -125,6 +155,11 @@ bool Replace(const fs::path& file, std::span<const uint8_t> bytes, bool keepBack
         // Only a regular file is replaced: a link, pipe or device there stays what it is.
         if (const char* kind = SafeFile::NotAFile(file)) {
             return fail(Str("it is ", kind, ", not a regular file, and is left as it is"));
+        }
+        // Nothing to replace: the file and its backup stay as they are.
+        if (HoldsFlushed(file, bytes)) {
+            StoreStatus::Succeeded(file);
+            return true;
         }
         const fs::path temp = WithSuffix(file, ".tmp");
         std::string error;

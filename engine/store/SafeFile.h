@@ -1,6 +1,7 @@
 // Whole-file reads and crash-safe whole-file writes. A write goes to "<name>.tmp" in the same folder,
 // is flushed to the disk, and is renamed over the file, so the file always holds either the old or the
-// new bytes, never a mix; the file it replaces is kept as "<name>.bak". Only regular files are read or
+// new bytes, never a mix; the file it replaces is kept as "<name>.bak" (a file that already holds the
+// same bytes is left as it is, and so is its backup). Only regular files are read or
 // replaced: a link, pipe, device or folder at the name is refused and left as it is, and what stands
 // at the temporary name is moved aside. A file that cannot be used can be set aside as
 // "<name>.<tag>-<n>". Failures of files in the data folder go through StoreStatus (said once). During

@@ -2,6 +2,8 @@
 // and bad files are set aside under names that never clash.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/store/SafeFile.h"
 #include "tests/engine/store/StoreTestKit.h"
 
@@ -29,6 +31,29 @@ TEST(SafeFile, WritesReplaceWholeAndKeepThePreviousAsBackup) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"save", "save.bak"}));  // no temporary left behind
     EXPECT_EQ(storetest::WarningsAndErrors(), 0u);
+}
+
+TEST(SafeFile, TheSameBytesAgainLeaveTheFileAndItsBackupAsTheyAre) {
+    storetest::TempDataDir dir;
+    const auto file = dir / "save";
+    ASSERT_TRUE(SafeFile::Write(file, B("first")));
+    ASSERT_TRUE(SafeFile::Write(file, B("kept!")));
+    const auto inode = [](const std::filesystem::path& p) {
+        struct stat info {};
+        ::stat(p.c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode(file);
+    {
+        storetest::FullDisk limit(0);  // any real write would fail now
+        EXPECT_TRUE(SafeFile::Write(file, B("kept!")));
+        EXPECT_FALSE(SafeFile::Write(file, B("other")));  // the same size is not the same bytes
+    }
+    EXPECT_EQ(inode(file), before);
+    EXPECT_EQ(SafeFile::Read(file, 1024).bytes, B("kept!"));
+    EXPECT_EQ(SafeFile::Read(SafeFile::BackupPath(file), 1024).bytes, B("first"));
+    ASSERT_TRUE(SafeFile::Write(file, B("other")));
+    EXPECT_EQ(SafeFile::Read(SafeFile::BackupPath(file), 1024).bytes, B("kept!"));
 }
 
 TEST(SafeFile, AWriteThatFailsHalfWayLeavesTheOldFile) {
