@@ -10,6 +10,6 @@ void BossHoldingObjects::Awake() {
 }
 
 ENG_REFLECT_IMPL(BossHoldingObjects, eng::Behaviour,
-                 ENG_FIELDS(HairObject, EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster, SkateBoard,
-                            Phone, Bottle, Bucket, ElectricShock, RedMark, CoofeeMug, TelephoneHand),
+                 ENG_FIELDS(HairObject, WigObject, EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster,
+                            SkateBoard, Phone, Bottle, Bucket, ElectricShock, RedMark, CoofeeMug, TelephoneHand),
                  ENG_METHODS())

@@ -12,6 +12,8 @@ public:
     static eng::Ref<BossHoldingObjects> Instance;
 
     std::vector<ObjectRef> HairObject;
+    // The wig level's wigs, over whichever head shows: the hair objects sit on one boss model each.
+    std::vector<ObjectRef> WigObject;
     ObjectRef EyeVision, SandwitchParent, Glass, Remote, Cabel, Siscors, Duster, SkateBoard, Phone, Bottle, Bucket,
         ElectricShock, RedMark, CoofeeMug, TelephoneHand;
 

@@ -31,9 +31,12 @@ eng::Task WigController::LiftTheCallNow() {
 eng::Task WigController::DressSelected(int index) {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (gm->BossHoldings) {
-        const auto& hair = gm->BossHoldings->HairObject;
-        HideAll(hair);
-        if (index >= 1 && index <= static_cast<int>(hair.size())) Show(hair[index - 1]);
+        // Wig n shows in the place of hair object n - 1, which sits on boss model n and so would
+        // leave the showing boss bald: his own hair goes, the wig goes on over his head.
+        const auto& wigs = gm->BossHoldings->WigObject;
+        HideAll(gm->BossHoldings->HairObject);
+        HideAll(wigs);
+        if (index >= 1 && index <= static_cast<int>(wigs.size())) Show(wigs[index - 1]);
     }
     SetEquals(gm->BossAnimReff, 1);
     Hide(SelectDressImage);

@@ -1,5 +1,6 @@
 // The wig level: the boss phones, the player walks to a display of three wigs and picks one; the
-// boss is shown wearing it, alone of his hair objects, and the level is won whichever it was.
+// boss is shown wearing it (one of the rig's wigs, his own hair hidden), and the level is won
+// whichever it was.
 #pragma once
 
 #include "game/levels/home_family_quiz/ChoiceSpotLevel.h"
