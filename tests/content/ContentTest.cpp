@@ -19,9 +19,9 @@ using namespace eng;
 
 namespace {
 // Resource folders that hold other formats than objects: animator controllers, clips,
-// timelines, texts, the room game's records and the interview data.
-constexpr std::array<std::string_view, 6> kOtherFormats = {"Controllers", "Clips",   "Timelines",
-                                                           "Texts",       "Boxtide", "Interviews"};
+// timelines, texts, the room game's records, the interview data and materials.
+constexpr std::array<std::string_view, 7> kOtherFormats = {"Controllers", "Clips",      "Timelines", "Texts",
+                                                           "Boxtide",     "Interviews", "Materials"};
 // The scene the level assets are loaded into; their "/Path" references resolve in it.
 constexpr const char* kLevelScene = "Game";
 

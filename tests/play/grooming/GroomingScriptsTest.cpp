@@ -7,9 +7,14 @@
 
 namespace {
 const LevelScriptRow kScripts[] = {
-    {"secret_eating.play", 10, 9, {"eating.png"}}, {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
-    {"shave.play", 71, 39, {"shave.png"}},         {"massage.play", 72, 62, {"massage.png"}},
+    {"secret_eating.play", 10, 9, {"eating.png"}},
+    {"popcorn.play", 22, 18, {"popcorn_excuses.png"}},
+    {"shave.play", 71, 39, {"shave.png"}},
+    {"massage.play", 72, 62, {"massage.png"}},
     {"secret_eating_boss.play", 110, 87, {}},
+    {"wig.play", 93, 117, {"wig.png"}},
+    {"dress_wife.play", 28, 33, {"dress_choice.png"}},
+    {"dress_daughter.play", 84, 121, {}},
 };
 }  // namespace
 
