@@ -1,0 +1,20 @@
+// The shipped program plays each boss-life level's script headless from a fresh data folder holding
+// a save at the level's position (the walk already done), through the result page to the next
+// position's start. The screenshots stay in the folder for a person.
+#include <gtest/gtest.h>
+
+#include "tests/support/LevelScripts.h"
+
+namespace {
+const LevelScriptRow kScripts[] = {
+    {"sad_boss.play", 73, 42, {"sad_boss_comfort.png"}},
+};
+}  // namespace
+
+class BossLifeScripts : public testing::TestWithParam<LevelScriptRow> {};
+
+TEST_P(BossLifeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
+    PlayLevelScript(GetParam(), "bosslife-");
+}
+
+INSTANTIATE_TEST_SUITE_P(BossLife, BossLifeScripts, testing::ValuesIn(kScripts), LevelScriptName);
