@@ -8,5 +8,8 @@ TEST(BossLifeContent, TheFamilysControllersHoldEveryValueTheLevelsUse) {
     ExpectFamilyControllers({
         {"Controllers/Zoda_Sad", {7, 1, 3, 6, 4, 5}, {}},
         {"Controllers/Boss_Sad", {1, 2, 3, 4}, {}},
+        {"Controllers/Zoda_Cheating", {7, 12, 2}, {}},
+        {"Controllers/Boss_Cheating", {7, 8, 9, 3}, {}},
+        {"Controllers/Prop_WifeVideo", {1, 2}, {}},
     });
 }

@@ -7,6 +7,7 @@
 
 namespace {
 const LevelScriptRow kScripts[] = {
+    {"wife_call.play", 66, 12, {"wife_call_dialogue.png"}},
     {"sad_boss.play", 73, 42, {"sad_boss_comfort.png"}},
 };
 }  // namespace
