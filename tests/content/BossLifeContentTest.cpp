@@ -11,5 +11,6 @@ TEST(BossLifeContent, TheFamilysControllersHoldEveryValueTheLevelsUse) {
         {"Controllers/Zoda_Cheating", {7, 12, 2}, {}},
         {"Controllers/Boss_Cheating", {7, 8, 9, 3}, {}},
         {"Controllers/Prop_WifeVideo", {1, 2}, {}},
+        {"Controllers/Boss_DontLift", {0, 1, 2, 3, 4}, {}},
     });
 }

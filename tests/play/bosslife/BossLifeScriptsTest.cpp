@@ -8,6 +8,7 @@
 namespace {
 const LevelScriptRow kScripts[] = {
     {"wife_call.play", 66, 12, {"wife_call_dialogue.png"}},
+    {"declined_calls.play", 69, 43, {"declined_calls.png"}, 71},
     {"sad_boss.play", 73, 42, {"sad_boss_comfort.png"}},
 };
 }  // namespace
