@@ -12,9 +12,7 @@ std::string Stem(const std::string& file) { return file.substr(0, file.size() - 
 void PlayLevelScript(const LevelScriptRow& s, const std::string& prefix) {
     if (!std::filesystem::exists(ProgramRun::Program()))
         GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
-    GameData save = PlayHarness::SaveAt(s.position);
-    save.MidPathCompleted = true;
-    const ProgramRun run(prefix + s.file, save);
+    const ProgramRun run(prefix + s.file, PlayHarness::SaveWalkedAt(s.position));
     EXPECT_EQ(run.Play(s.file), 0) << run.Log();
     const std::string played = run.Log().substr(0, run.Log().find("Analytics_LevelComplete"));
     EXPECT_EQ(played.find("not set in the level asset"), std::string::npos) << "the level asset sets every field";

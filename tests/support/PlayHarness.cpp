@@ -53,6 +53,12 @@ GameData PlayHarness::SaveAt(int position) {
     return save;
 }
 
+GameData PlayHarness::SaveWalkedAt(int position) {
+    GameData save = SaveAt(position);
+    save.MidPathCompleted = true;
+    return save;
+}
+
 PlayHarness PlayHarness::AtPosition(int position, Options options) {
     options.save = SaveAt(position);
     return PlayHarness(std::move(options));

@@ -50,6 +50,8 @@ public:
 
     // A save at `CurrentLevel` = position, otherwise a new game's.
     static GameData SaveAt(int position);
+    // The same with the walk before the level already walked, so the level opens at once.
+    static GameData SaveWalkedAt(int position);
     static PlayHarness AtPosition(int position, Options options = {});
     static PlayHarness FromSave(const GameData& save, Options options = {});
 

@@ -79,9 +79,7 @@ int main(int argc, char** argv) {
     std::vector<ProgramRun> runs;
     runs.reserve(entries.size());
     for (const Entry& e : entries) {
-        GameData save = PlayHarness::SaveAt(e.position);
-        save.MidPathCompleted = true;
-        runs.emplace_back("contact-sheet/" + std::to_string(e.level), save);
+        runs.emplace_back("contact-sheet/" + std::to_string(e.level), PlayHarness::SaveWalkedAt(e.position));
         std::ofstream(runs.back().Folder() / "first.play") << "wait 1.5\nscreenshot first.png\nquit\n";
     }
     // Side by side, a few at a time: each run is one program, drawn offscreen.

@@ -5,10 +5,6 @@
 
 namespace bosslife {
 
-inline GameData SaveAt(int position) {
-    GameData save = PlayHarness::SaveAt(position);
-    save.MidPathCompleted = true;
-    return save;
-}
+inline GameData SaveAt(int position) { return PlayHarness::SaveWalkedAt(position); }
 
 }  // namespace bosslife

@@ -21,8 +21,7 @@ namespace interviewplay {
 // A save at `position` in its chapter (the level map's: 34, 65 and 97 open chapters 2 to 4), its
 // walk done, so the level opens at once.
 inline GameData SaveAt(int position) {
-    GameData save = PlayHarness::SaveAt(position);
-    save.MidPathCompleted = true;
+    GameData save = PlayHarness::SaveWalkedAt(position);
     save.TotalLevelsPlayed = position;
     save.StoryLevelPlayingIndex = position >= 97 ? 4 : position >= 65 ? 3 : position >= 34 ? 2 : 1;
     return save;

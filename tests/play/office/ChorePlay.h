@@ -21,11 +21,7 @@
 namespace choreplay {
 
 // A save at `position` whose walk was already walked.
-inline GameData Walked(int position) {
-    GameData save = PlayHarness::SaveAt(position);
-    save.MidPathCompleted = true;
-    return save;
-}
+inline GameData Walked(int position) { return PlayHarness::SaveWalkedAt(position); }
 
 inline glm::vec2 ScreenOf(const glm::vec3& world) {
     const eng::CameraComponent* camera = eng::CameraComponent::Main();

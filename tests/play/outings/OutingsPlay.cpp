@@ -8,11 +8,7 @@
 
 namespace outings {
 
-GameData SaveAt(int position) {
-    GameData save = PlayHarness::SaveAt(position);
-    save.MidPathCompleted = true;
-    return save;
-}
+GameData SaveAt(int position) { return PlayHarness::SaveWalkedAt(position); }
 
 void AnswerTheCall(PlayHarness& game, const std::string& callPath) {
     levelplay::Begin(game);
