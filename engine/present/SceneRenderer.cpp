@@ -16,6 +16,7 @@
 #include "engine/fx/WorldLabel.h"
 #include "engine/present/CaptionLayout.h"
 #include "engine/render/Image.h"
+#include "engine/render/RuntimeImages.h"
 #include "engine/ui/UiOverlay.h"
 
 namespace eng {
@@ -35,7 +36,11 @@ TextureHandle SceneRenderer::TextureFor(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     TextureHandle handle{};
-    if (path.find("..") != std::string::npos || path.front() == '/') {
+    if (RuntimeImages::IsRuntimePath(path)) {
+        // A picture made while playing, listed before any sprite names it; a gone one draws plain.
+        const std::shared_ptr<const Image> image = RuntimeImages::Find(path);
+        if (image && image->Valid()) handle = renderer_.CreateTexture(*image);
+    } else if (path.find("..") != std::string::npos || path.front() == '/') {
         Log::Error(Str("texture \"", path, "\" must be a path inside the content folder"));
     } else if (auto image = ReadPng(Resources::ContentRoot() + "/resources/" + path + ".png")) {
         handle = renderer_.CreateTexture(*image);
@@ -78,6 +83,17 @@ void SceneRenderer::ReleaseStale() {
     std::erase_if(componentTextures_, [](const auto& entry) {
         return !HandleTable::Resolve(Handle{entry.first, entry.second.generation});
     });
+    if (runtimeRemovals_ != RuntimeImages::RemovedCount()) {
+        runtimeRemovals_ = RuntimeImages::RemovedCount();
+        std::erase_if(textures_, [this](const auto& entry) {
+            if (!RuntimeImages::IsRuntimePath(entry.first) || RuntimeImages::Find(entry.first)) return false;
+            if (entry.second) renderer_.DestroyTexture(entry.second);
+            return true;
+        });
+        std::erase_if(componentTextures_, [](const auto& entry) {
+            return RuntimeImages::IsRuntimePath(entry.second.path) && !RuntimeImages::Find(entry.second.path);
+        });
+    }
 }
 
 namespace {

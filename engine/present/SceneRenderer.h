@@ -1,7 +1,8 @@
 // Walks the scene into one frame's draw list and draws it: every active camera with the meshes,
 // sprites, labels, lines and particles of the active objects, then each character's caption
 // (CaptionLayout) and the interface canvases on top. Per-object mesh copies are uploaded when their
-// version changes; textures are read from content files once and cached by path.
+// version changes; textures are read from content files once and cached by path (pictures made
+// while playing come from RuntimeImages and are let go once removed there).
 // Limits: one renderer per walker; every camera draws every object (no culling masks).
 #pragma once
 
@@ -51,6 +52,7 @@ private:
         TextureHandle texture;
     };
     std::unordered_map<uint32_t, ComponentTexture> componentTextures_;  // by component handle index
+    uint64_t runtimeRemovals_ = 0;  // RuntimeImages::RemovedCount when stale runtime textures were last let go
     CameraPass collected_;
     std::vector<GameObject*> stack_;
     RenderFrame frame_;

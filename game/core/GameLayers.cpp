@@ -5,6 +5,7 @@
 namespace {
 const bool kGameLayers = [] {
     eng::Layers::Define(9, "Wall");
+    eng::Layers::Define(10, "BossCharacter");  // the photo level's boss, seen by its camera's centre ray
     return true;
 }();
 }  // namespace

@@ -10,6 +10,9 @@ const LevelScriptRow kScripts[] = {
     {"wife_call.play", 66, 12, {"wife_call_dialogue.png"}},
     {"declined_calls.play", 69, 43, {"declined_calls.png"}, 71},
     {"sad_boss.play", 73, 42, {"sad_boss_comfort.png"}},
+    {"safe.play", 67, 82, {"safe_dial.png"}},
+    {"stay_away.play", 87, 37, {}},
+    {"photo_evidence.play", 96, 113, {"photo_viewfinder.png"}},
 };
 }  // namespace
 
