@@ -47,9 +47,7 @@ void BossStealingMoney::Start() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (gm) {
         if (gm->CameraReff && !Positions.empty() && Positions[0]) gm->CameraReff->SetPosition(Positions[0]->Position());
-        Hide(gm->CameraReff);
-        Hide(gm->PlayerParentReff);
-        Hide(gm->BossParentReff);
+        gm->ShowHidePlayerBossCam(false, false, false);
         Hide(gm->LightsParent);
     }
     Show(Group1);

@@ -21,9 +21,7 @@ void StayAwayController::Start() {
     LevelScript::Start();
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (!gm) return;
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    gm->ShowHidePlayerBossCam(false, false, false);
     Show(Group1);
 }
 

@@ -1,6 +1,6 @@
 // What the scene walker hands the renderer, drawn offscreen: outlines (with a golden image),
-// sprites by sorting order, orthographic cameras with their background colour and viewport, and a
-// field of view changed every frame.
+// sprites by sorting order, orthographic cameras with their background colour and viewport, a
+// field of view changed every frame, and a picture made while playing shown on a sprite.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "engine/render/GoldenImage.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RuntimeImages.h"
 
 using namespace eng;
 
@@ -243,4 +244,26 @@ TEST(Looks, AFieldOfViewSetEveryFrameReachesEachFramesDrawing) {
         EXPECT_EQ(frame.cameras[0].camera.fieldOfView, Time::FrameCount() % 2 ? 90.0f : 80.0f);
     }
     Log::SetEcho(true);
+}
+
+TEST(Looks, APictureMadeWhilePlayingDrawsOnASpriteUntilItIsRemoved) {
+    Stage s;
+    if (!s.HasGl()) GTEST_SKIP() << "no offscreen GL here";
+    s.Camera(kGreyColour);
+    const std::string path = RuntimeImages::Add(std::make_shared<const Image>(4, 4, 0x0000ffffu));
+    auto* card = GameObject::Create("Photo")->AddComponent<SpriteRenderer>();
+    card->Sprite = path;
+    card->Owner().SetLocalScale({2, 2, 1});
+    SceneRenderer walker(*s.renderer);
+    auto draw = [&] {
+        s.engine.Frame(1.0 / 60);
+        walker.DrawScene();
+        Image image;
+        EXPECT_TRUE(s.renderer->Screenshot(image));
+        return image;
+    };
+    ExpectColour(draw(), 120, 120, kBlue, "the picture");
+    RuntimeImages::Remove(path);
+    EXPECT_EQ(RuntimeImages::Find(path), nullptr);
+    ExpectColour(draw(), 120, 120, kWhite, "a removed picture draws plain");
 }
