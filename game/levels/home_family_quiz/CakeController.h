@@ -30,5 +30,6 @@ public:
     ENG_REFLECT(CakeController)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"OptionsArray"}; }
+    // No step reads the markers or shows a panel.
+    std::vector<std::string> OptionalFields() const override { return {"AllPositions", "OptionsArray"}; }
 };

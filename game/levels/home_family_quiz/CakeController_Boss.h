@@ -36,7 +36,8 @@ public:
     ENG_REFLECT(CakeController_Boss)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    // No step reads the markers; the walk exists only while it is due.
+    std::vector<std::string> OptionalFields() const override { return {"AllPositions", "RunObjTemp"}; }
 
 private:
     eng::Task PlayAfter(std::shared_ptr<eng::TimelineAsset> asset, bool getOut);
