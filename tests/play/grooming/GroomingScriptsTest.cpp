@@ -15,6 +15,8 @@ const LevelScriptRow kScripts[] = {
     {"wig.play", 93, 117, {"wig.png"}},
     {"dress_wife.play", 28, 33, {"dress_choice.png"}},
     {"dress_daughter.play", 84, 121, {}},
+    {"cake.play", 86, 112, {"cake.png"}},
+    {"cake_boss.play", 107, 84, {}},
 };
 }  // namespace
 
