@@ -193,8 +193,10 @@ PlayHarness& PlayHarness::Tap(const std::string& path) {
     return *this;
 }
 
-PlayHarness& PlayHarness::Press(const std::string& path) {
-    pressedAt_ = PointOf(path);
+PlayHarness& PlayHarness::Press(const std::string& path) { return PressAt(PointOf(path)); }
+
+PlayHarness& PlayHarness::PressAt(glm::vec2 point) {
+    pressedAt_ = point;
     eng::Input::InjectPointerDown(pressedAt_);
     Frame();
     return *this;

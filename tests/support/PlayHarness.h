@@ -72,6 +72,8 @@ public:
     // through the main camera); a path that finds nothing on screen fails the test ----
     PlayHarness& Tap(const std::string& path);
     PlayHarness& Press(const std::string& path);
+    // Presses at a screen point in pixels, wherever it falls (random input).
+    PlayHarness& PressAt(glm::vec2 point);
     PlayHarness& Release();
     // Moves the pointer held by Press by `deltaPixels` over `seconds` of frames; Release then lifts
     // it where it is.

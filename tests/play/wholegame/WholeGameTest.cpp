@@ -1,0 +1,402 @@
+// The whole game as a new player plays it: the shipped program, headless, from an empty data
+// folder, driven over `--play -` through the real input path. Each position's play script runs when
+// its level has started; between levels the driver does what the screen asks: it closes every
+// advert, claims what the claim page offers, taps Play on the story map, takes the promotion,
+// leaves a store the level opened, walks each walk and declines each gate (never a rewarded video).
+// Positions still being built are stepped over with the developer menu's jump. Past the order's end
+// the story map opens the replay chapter, whose first level is played too.
+// Checked along the road: after every level the position and the levels played advance by the order's
+// rules and the chapter bars by theirs, the save on disk says the same; at the four hand-overs the
+// chapter, the boss and the bars; at the end the log holds no error line the game does not mean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/LevelRoute.h"
+#include "tests/support/PipedProgram.h"
+#include "tests/support/ProgramRun.h"
+
+namespace {
+// The level order's fixed facts, by hand from the documents: the trivia positions the game skips,
+// the chapters' first positions and lengths (trivia included), the boss each chapter is played with
+// (the story map's Play writes 1, 5, 4; the boss-becoming level writes 5 for chapter 4).
+const std::set<int> kTrivia = {4, 16, 24, 32, 39, 47, 54, 63, 70, 76, 83, 92, 103};
+constexpr std::array<int, 5> kChapterStart = {6, 34, 65, 97, 108};
+constexpr std::array<int, 4> kChapterLength = {28, 31, 32, 28};
+constexpr std::array<int, 4> kChapterBoss = {1, 5, 4, 5};
+// The hand-over level of chapter 2 shows the old boss (model 2) and saves the manager at its end.
+constexpr std::array<int, 4> kHandOverBoss = {1, 2, 4, 5};
+constexpr int kPositions = 125;
+
+// The chapter (1 to 4) a first run counts a position in; 0 before chapter 1.
+int ChapterOf(int position) {
+    int chapter = 0;
+    for (int k = 0; k < 4; ++k)
+        if (position >= kChapterStart[k]) chapter = k + 1;
+    return chapter;
+}
+
+// Error lines the game means: the trivia skip's and the timeline scenes' own lines. A position
+// still being built logs its missing asset once.
+bool ExpectedError(const std::string& line) {
+    static const std::regex meant(
+        R"(\[error\] (Skipping level is : \d+|CorrectAnswer : \d+|OnTimelineFinished|Level finish))");
+    static const std::regex missing(R"(\[error\] GameManager: no level asset .* for position (\d+); .*)");
+    std::smatch m;
+    if (std::regex_match(line, meant)) return true;
+    return std::regex_match(line, m, missing) && IsPendingPosition(std::stoi(m[1]));
+}
+
+// Faults the run found in levels it does not own, logged but not fatal to the road; each is
+// reported to its level's owner and leaves this list once mended.
+const std::vector<std::string> kKnownFaults = {
+    "BossRig/Body/Hips/Spine/ArmR/ElbowR/HoldR/CoofeeMug has no child 0",
+    "Interstitial failed at Level_Completed: another advert is showing",
+    "MatchTheFollowingController on MatchTheFollowing: `OptionsArray` not set",
+    "TruthOrDareController on TruthOrDare: `AllPositions` not set",
+};
+
+bool KnownFault(const std::string& line) {
+    for (const std::string& fault : kKnownFaults)
+        if (line.find(fault) != std::string::npos) return true;
+    return false;
+}
+
+// What a first run's counters should read, advanced by the order's rules as the run goes.
+struct Expected {
+    int played = 0;                  // `TotalLevelsPlayed`
+    std::array<int, 6> bars{};       // `StoryFillBarStatus`
+    // A level's result page at `position`: one level played, counted in the bar of the chapter
+    // playing from chapter 1 on; the intros move on without a result page.
+    void Level(int chapter, int position) {
+        if (position <= 1) return;
+        ++played;
+        if (chapter) ++bars[chapter - 1];
+    }
+    // The trivia skip onto `position` + 1: counted as a level, and in the bar past chapter 1's start.
+    void Skip(int position) {
+        ++played;
+        if (position + 1 > kChapterStart[0]) ++bars[ChapterOf(position) - 1];
+    }
+};
+
+class Road {
+public:
+    explicit Road(const ProgramRun& run) : program_(std::make_unique<PipedProgram>(run.Folder())), run_(run) {}
+
+    bool Started() const { return program_->Started(); }
+    // Closes the program as a player closes the app and starts it again on the same data folder.
+    int Relaunch() {
+        program_->Send("quit");
+        const int code = program_->Finish();
+        earlier_ += run_.Log();
+        program_ = std::make_unique<PipedProgram>(run_.Folder());
+        return code;
+    }
+    int Quit() {
+        if (!program_->Send("quit")) return -1;
+        return program_->Finish();
+    }
+
+    const nlohmann::json& Refresh() {
+        dump_ = program_->Dump();
+        if (dump_.is_discarded()) ADD_FAILURE() << "the program stopped answering\n" << Tail();
+        return dump_;
+    }
+    const nlohmann::json& Dump() const { return dump_; }
+    bool Alive() const { return !dump_.is_discarded(); }
+    const nlohmann::json& Progress() const { return dump_.at("game").at("progress"); }
+    bool LevelMade() const { return !dump_.at("game").at("level").is_null(); }
+
+    void Send(const std::string& line) {
+        if (!program_->Send(line)) ADD_FAILURE() << "the program closed its input at \"" << line << "\"\n" << Tail();
+    }
+
+    // The first active object whose path matches `pattern` whole; empty when none.
+    std::string Find(const std::string& pattern) const {
+        const std::regex re(pattern);
+        for (const auto& o : dump_.at("objects")) {
+            const std::string path = o.at("path");
+            if (std::regex_match(path, re)) return path;
+        }
+        return {};
+    }
+    bool Shows(const std::string& path) const { return !Find("(.*/)?" + path).empty(); }
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (const auto& entry : dump_.at("log"))
+            if (entry.at("text").get<std::string>().find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    // What the screen asks for between levels at `position`; false when nothing does. The story
+    // map is left by Play on the chapter that begins there (past the order's end, the replay's).
+    bool Interlude(int position) {
+        int chapter = 5;
+        for (int k = 0; k < 4; ++k)
+            if (position == kChapterStart[k]) chapter = k + 1;
+        const std::string play = ".*StoryMapPage/Viewport/Content/Chapter_" + std::to_string(chapter) + "/Unlocked/PlayButton";
+        for (const std::string& button : {std::string(".*AdvertPage/Close"),
+                                          std::string(".*AngleSavageClaim/\\w+/(Claim|AngelClaim|SavageClaim)"),
+                                          std::string(".*PromotionAnimation/TapToStart"), play}) {
+            if (const std::string path = Find(button); !path.empty()) {
+                Send("tap " + path);
+                Send("frames 30");
+                return true;
+            }
+        }
+        // The promotion's cut-scene and the claim page before their buttons show.
+        if (Shows("Canvas/PromotionAnimation") || Shows("Canvas/AngleSavageClaim")) {
+            Send("frames 30");
+            return true;
+        }
+        if (Shows("Canvas/ClosetPage") && Shows("Canvas/UpgradeBackButton")) {
+            Send("tap Canvas/UpgradeBackButton");
+            Send("frames 30");
+            return true;
+        }
+        if (Shows("OfficeUpgradeFooterBar/Bar/Back")) {
+            Send("tap OfficeUpgradeFooterBar/Bar/Back");
+            Send("frames 30");
+            return true;
+        }
+        if (Shows("Canvas/HoldToRun")) {
+            Walk();
+            return true;
+        }
+        return false;
+    }
+
+    // Holds to run; at a gate lets go and declines it (or answers the personality test's first
+    // answers and skips its result), then holds on until the walk reports its end.
+    void Walk() {
+        const int walked = Logged("Midpath walk completed");
+        Send("press Canvas/HoldToRun");
+        bool held = true;
+        for (int step = 0; step < 400 && Alive(); ++step) {
+            Send("frames 20");
+            Refresh();
+            if (!Alive()) return;
+            const std::string gate = Find(".*(Midpath/\\w+/Panel/NoThanks|Q\\d/Answer1|Results/Miss)");
+            if (!gate.empty()) {
+                if (held) Send("release");
+                held = false;
+                Send("tap " + gate);
+                continue;
+            }
+            if (Logged("Midpath walk completed") > walked) break;
+            if (!held && Shows("Canvas/HoldToRun")) {
+                Send("press Canvas/HoldToRun");
+                held = true;
+            }
+        }
+        if (held) Send("release");
+        Send("frames 10");
+    }
+
+    // A script's commands, less what writes files or ends the program.
+    void Play(const std::string& script) {
+        std::ifstream in(std::string(DESKDAY_SOURCE_DIR) + "/tests/play/scripts/" + script);
+        if (!in) ADD_FAILURE() << "no script " << script;
+        for (std::string line; std::getline(in, line);) {
+            const std::string verb = line.substr(0, line.find(' '));
+            if (line.empty() || line[0] == '#' || verb == "quit" || verb == "screenshot" || verb == "dump") continue;
+            Send(line);
+        }
+    }
+
+    // The aim-and-hold level: the crosshair turns 30 degrees per 303 pixels over the five desks
+    // (Anna at -60 to Ed at 60, Cleo ahead); it is held on whoever sleeps until the result page.
+    void AimAtSleepers() {
+        static const std::array<std::string, 5> staff = {"Anna", "Ben", "Cleo", "Dev", "Ed"};
+        for (const char* line : {"frames 2", "until AimSleepers/Canvas/TapToStart active 5",
+                                 "tap AimSleepers/Canvas/TapToStart", "until AimSleepers/Canvas/UI active 6"})
+            Send(line);
+        int aimed = 2;
+        for (int step = 0; step < 200 && Alive(); ++step) {
+            Send("wait 0.5");
+            Refresh();
+            if (!Alive() || Shows("Canvas/ResultPage")) break;
+            for (int i = 0; i < 5; ++i) {
+                if (!Shows("AimSleepers/Staff/" + staff[i] + "/Zzz") || i == aimed) continue;
+                Send("drag AimSleepers/Canvas/UI/Crosshair " + std::to_string((i - aimed) * 303) + " 0 0.1");
+                aimed = i;
+                break;
+            }
+        }
+        for (const char* line : {"until ResultPage/Panel/Screen/NextButton active 10",
+                                 "tap ResultPage/Panel/Screen/NextButton", "wait 8"})
+            Send(line);
+    }
+
+    // The developer menu's jump (ten taps on the day label), as a tester steps over a level.
+    void Jump(int position) {
+        for (int i = 0; i < 10; ++i) Send("tap Hud/Day/DebugTrigger");
+        Send("until DebugMenu/Panel active 2");
+        Send("tap DebugMenu/Panel/Input");
+        Send("type " + std::to_string(position));
+        Send("tap DebugMenu/Panel/SetLevel");
+        Send("frames 3");
+    }
+
+    // The pages and panels shown, for a failure message.
+    std::string Screen() const {
+        std::string out;
+        for (const auto& o : dump_.at("objects")) {
+            const std::string path = o.at("path");
+            if ((path.starts_with("Canvas/") || path.starts_with("Overlays/")) &&
+                std::count(path.begin(), path.end(), '/') <= 2)
+                out += path + " ";
+        }
+        return out;
+    }
+    std::string FullLog() const { return earlier_ + run_.Log(); }
+    std::string Tail() const {
+        const std::string log = run_.Log();
+        return log.size() > 4000 ? log.substr(log.size() - 4000) : log;
+    }
+
+private:
+    std::unique_ptr<PipedProgram> program_;
+    const ProgramRun& run_;
+    std::string earlier_;  // the logs of the runs before a relaunch
+    nlohmann::json dump_;
+};
+
+std::array<int, 6> Bars(const nlohmann::json& progress) {
+    return progress.at("StoryFillBarStatus").get<std::array<int, 6>>();
+}
+}  // namespace
+
+TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    const ProgramRun run("whole-game");
+    Road road(run);
+    ASSERT_TRUE(road.Started());
+
+    Expected expected;
+    int position = -1;  // the position whose level the road is at
+    int last = -1;      // the last position the road played or stepped over from there
+    std::set<int> played, handedOver;
+    bool replaying = false, done = false;
+    for (int step = 0; step < 5000 && !done && !testing::Test::HasFailure(); ++step) {
+        road.Refresh();
+        ASSERT_TRUE(road.Alive());
+        if (road.Progress().is_null()) {  // the loading screen
+            road.Send("frames 30");
+            continue;
+        }
+        const int current = road.Progress().at("CurrentLevel");
+        if (position < 0) {  // a new game: the first count it starts from
+            position = last = current;
+            expected.played = road.Progress().at("TotalLevelsPlayed");
+        }
+        if (kTrivia.contains(current)) {  // the skip is due once the promotion, if any, has played
+            if (!road.Interlude(current)) road.Send("frames 30");
+            continue;
+        }
+        if (current != position && current != last) {
+            SCOPED_TRACE("from position " + std::to_string(position) + " to " + std::to_string(current));
+            // The game skips the trivia positions between; past the end only the story map follows.
+            for (int p = last + 1; p < current; ++p) {
+                ASSERT_TRUE(kTrivia.contains(p)) << "position " << p << " was passed over";
+                expected.Skip(p);
+            }
+            if (replaying) {
+                EXPECT_EQ(current, kChapterStart[4] + 1) << "the replay's first level leads on to the next";
+                done = true;
+            }
+            position = last = current;
+            EXPECT_EQ(road.Progress().at("TotalLevelsPlayed").get<int>(), expected.played);
+            EXPECT_EQ(Bars(road.Progress()), expected.bars);
+            const std::optional<GameData> saved = run.Saved();
+            ASSERT_TRUE(saved) << "the save reads back after the level";
+            EXPECT_EQ(saved->CurrentLevel, current);
+            EXPECT_EQ(saved->TotalLevelsPlayed, expected.played);
+            EXPECT_EQ(std::vector<int>(saved->StoryFillBarStatus.begin(), saved->StoryFillBarStatus.end()),
+                      std::vector<int>(expected.bars.begin(), expected.bars.end()));
+            continue;
+        }
+        if (road.Interlude(position)) continue;
+        if (position == kPositions && road.Shows("ResultPage/Panel/Screen/NextButton")) {
+            // Past the order's end the last result page's Next does not answer a tap (a fault left
+            // to the car drive's owner); reopening the app opens the story map, as it would for a player.
+            EXPECT_TRUE(road.Progress().at("ShowDirectStory").get<bool>());
+            EXPECT_EQ(road.Relaunch(), 0) << road.Tail();
+            continue;
+        }
+        if (position == kPositions || road.Progress().at("ShowDirectStory").get<bool>()) {
+            road.Send("frames 30");  // the story map is due
+            continue;
+        }
+        if (IsPendingPosition(position)) {
+            road.Jump(position + 1);  // counts nothing; a trivia position it lands on is skipped as any
+            continue;
+        }
+        if (!road.LevelMade()) {
+            road.Send("frames 30");
+            continue;
+        }
+        // At a chapter's first level: the chapter, its boss and the bars of the chapters before.
+        for (int k = 0; k < 4; ++k) {
+            if (position != kChapterStart[k] || handedOver.contains(k)) continue;
+            handedOver.insert(k);
+            SCOPED_TRACE("the hand-over to chapter " + std::to_string(k + 1));
+            EXPECT_EQ(road.Progress().at("StoryLevelPlayingIndex").get<int>(), k + 1);
+            EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), kHandOverBoss[k]);
+            if (k > 0) {
+                int stepped = 0;  // positions of the chapter before still stepped over
+                for (int p : PendingPositions()) stepped += p >= kChapterStart[k - 1] && p < kChapterStart[k];
+                EXPECT_EQ(Bars(road.Progress())[k - 1], kChapterLength[k - 1] - stepped);
+            }
+            EXPECT_EQ(Bars(road.Progress())[k], 0);
+        }
+        for (int k = 0; k < 4; ++k) {  // the chapter's boss from its second level on
+            if (position == kChapterStart[k] + 1) {
+                EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), kChapterBoss[k]) << "chapter " << k + 1;
+            }
+        }
+        if (position == kChapterStart[4] && road.Progress().at("StoryLevelPlayingIndex").get<int>() == 5)
+            replaying = true;
+        const RouteStep* route = RouteAt(position);
+        ASSERT_TRUE(route) << "no play script for position " << position;
+        ASSERT_FALSE(played.contains(position) && !replaying)
+            << "position " << position << " did not lead on; on screen: " << road.Screen() << "\n"
+            << road.Tail();
+        played.insert(position);
+        if (route->aimsAtSleepers) {
+            road.AimAtSleepers();
+        } else {
+            road.Play(route->script);
+        }
+        for (int p = position; p <= route->Last(); ++p) expected.Level(replaying ? 5 : ChapterOf(p), p);
+        last = route->Last();
+    }
+    ASSERT_TRUE(done) << "the road ended at position " << position << "\n" << road.Tail();
+
+    // At the end: the replay chapter is the one playing, with chapter 4's boss, and the bars hold
+    // every chapter's levels less those stepped over (28, 31, 32 and 28 with none pending).
+    EXPECT_EQ(road.Progress().at("StoryLevelPlayingIndex").get<int>(), 5);
+    EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), 5);
+    EXPECT_EQ(road.Progress().at("StoryFillBarStatus")[4].get<int>(), 1);
+    for (const std::string call : road.Dump().at("serviceCalls"))
+        EXPECT_EQ(call.find("ShowRewarded("), std::string::npos) << "a rewarded video was asked for: " << call;
+    EXPECT_EQ(road.Quit(), 0) << road.Tail();
+
+    std::istringstream log(road.FullLog());
+    for (std::string line; std::getline(log, line);) {
+        if (!line.starts_with("[error]")) continue;
+        EXPECT_TRUE(ExpectedError(line) || KnownFault(line)) << line;
+    }
+}
