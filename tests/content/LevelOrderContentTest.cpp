@@ -172,8 +172,8 @@ TEST(LevelOrderContent, EveryPositionsAssetCarriesItsOpeningWalkAndPhone) {
     for (const Row& row : kRows) {
         positions.insert(row.position);
         SCOPED_TRACE("position " + std::to_string(row.position) + " (GameLevels/" + std::to_string(row.number) + ")");
-        const bool exists = fs::exists(eng::Resources::ContentRoot() + "/resources/GameLevels/" +
-                                       std::to_string(row.number) + ".json");
+        const bool exists =
+            fs::exists(eng::Resources::ContentRoot() + "/resources/GameLevels/" + std::to_string(row.number) + ".json");
         if (IsPendingPosition(row.position)) {
             EXPECT_FALSE(exists) << "the level has landed: take its position off the pending list";
             continue;

@@ -5,7 +5,8 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {8, 11, 17, 19, 30, 38, 40, 45, 50, 57, 67, 74, 75, 77, 80, 86, 87, 91, 96, 100, 107};
+const std::vector<int> kPendingPositions = {8,  11, 17, 19, 30, 38, 40, 45, 50,  57, 67,
+                                            74, 75, 77, 80, 86, 87, 91, 96, 100, 107};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -74,8 +74,8 @@ bool KnownFault(const std::string& line) {
 
 // What a first run's counters should read, advanced by the order's rules as the run goes.
 struct Expected {
-    int played = 0;                  // `TotalLevelsPlayed`
-    std::array<int, 6> bars{};       // `StoryFillBarStatus`
+    int played = 0;             // `TotalLevelsPlayed`
+    std::array<int, 6> bars{};  // `StoryFillBarStatus`
     // A level's result page at `position`: one level played, counted in the bar of the chapter
     // playing from chapter 1 on; the intros move on without a result page.
     void Level(int chapter, int position) {
@@ -145,10 +145,11 @@ public:
         int chapter = 5;
         for (int k = 0; k < 4; ++k)
             if (position == kChapterStart[k]) chapter = k + 1;
-        const std::string play = ".*StoryMapPage/Viewport/Content/Chapter_" + std::to_string(chapter) + "/Unlocked/PlayButton";
-        for (const std::string& button : {std::string(".*AdvertPage/Close"),
-                                          std::string(".*AngleSavageClaim/\\w+/(Claim|AngelClaim|SavageClaim)"),
-                                          std::string(".*PromotionAnimation/TapToStart"), play}) {
+        const std::string play =
+            ".*StoryMapPage/Viewport/Content/Chapter_" + std::to_string(chapter) + "/Unlocked/PlayButton";
+        for (const std::string& button :
+             {std::string(".*AdvertPage/Close"), std::string(".*AngleSavageClaim/\\w+/(Claim|AngelClaim|SavageClaim)"),
+              std::string(".*PromotionAnimation/TapToStart"), play}) {
             if (const std::string path = Find(button); !path.empty()) {
                 Send("tap " + path);
                 Send("frames 30");
@@ -234,8 +235,8 @@ public:
                 break;
             }
         }
-        for (const char* line : {"until ResultPage/Panel/Screen/NextButton active 10",
-                                 "tap ResultPage/Panel/Screen/NextButton", "wait 8"})
+        for (const char* line :
+             {"until ResultPage/Panel/Screen/NextButton active 10", "tap ResultPage/Panel/Screen/NextButton", "wait 8"})
             Send(line);
     }
 
