@@ -385,6 +385,7 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
         last = route->Last();
     }
     ASSERT_TRUE(done) << "the road ended at position " << position << "\n" << road.Tail();
+    for (const RouteStep& route : LevelRoute()) EXPECT_TRUE(played.contains(route.position)) << route.script;
 
     // At the end: the replay chapter is the one playing, with chapter 4's boss, and the bars hold
     // every chapter's levels less those stepped over (28, 31, 32 and 28 with none pending).
