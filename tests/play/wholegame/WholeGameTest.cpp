@@ -1,8 +1,9 @@
 // The whole game as a new player plays it: the shipped program, headless, from an empty data
 // folder, driven over `--play -` through the real input path. Each position's play script runs when
 // its level has started; between levels the driver does what the screen asks: it closes every
-// advert, claims what the claim page offers, taps Play on the story map, takes the promotion,
-// leaves a store the level opened, walks each walk and declines each gate (never a rewarded video).
+// advert, opens the desk phone when it rings, claims what the claim page offers, taps Play on the
+// story map, takes the promotion, leaves a store the level opened, walks each walk and declines
+// each gate (never a rewarded video).
 // Positions still being built are stepped over with the developer menu's jump. Past the order's end
 // the story map opens the replay chapter, whose first level is played too.
 // Checked along the road: after every level the position and the levels played advance by the order's
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -37,6 +39,11 @@ constexpr std::array<int, 4> kChapterBoss = {1, 5, 4, 5};
 // The hand-over level of chapter 2 shows the old boss (model 2) and saves the manager at its end.
 constexpr std::array<int, 4> kHandOverBoss = {1, 2, 4, 5};
 constexpr int kPositions = 125;
+// The positions whose level rings the desk phone for the app it releases, with the app's button
+// (the level map's phone rows less the two apps that have no page and do not ring).
+const std::map<int, const char*> kRinging = {{9, "Chat"},       {18, "Chat"},      {23, "Mail"},   {29, "Dating"},
+                                             {35, "Chat"},      {44, "VideoCall"}, {49, "Dating"}, {53, "Mail"},
+                                             {61, "VideoCall"}, {72, "Dating"},    {85, "Dating"}};
 
 // The chapter (1 to 4) a first run counts a position in; 0 before chapter 1.
 int ChapterOf(int position) {
@@ -240,6 +247,23 @@ public:
             Send(line);
     }
 
+    // The desk phone once it can be tapped after the level's opening camera: the home screen, the
+    // app that rang (its advert closed), back, and the phone put away before the level plays on.
+    void OpenPhone(const std::string& app) {
+        for (const std::string& line :
+             {std::string("frames 2"), std::string("wait 2.3"), std::string("tap DeskPhone/Phone3d"),
+              std::string("until Screen/Home active 6"), std::string("wait 1"), "tap Home/Apps/" + app,
+              std::string("until AdvertPage/Close active 2"), std::string("tap AdvertPage/Close"),
+              std::string("wait 1")})
+            Send(line);
+        Refresh();
+        if (!Alive()) return;
+        const std::string back = Find(".*Screen/\\w+Page/Header/Back");
+        EXPECT_FALSE(back.empty()) << "the " << app << " page did not open";
+        if (!back.empty()) Send("tap " + back);
+        for (const char* line : {"until Screen/Close active 3", "tap Screen/Close", "frames 10"}) Send(line);
+    }
+
     // The developer menu's jump (ten taps on the day label), as a tester steps over a level.
     void Jump(int position) {
         for (int i = 0; i < 10; ++i) Send("tap Hud/Day/DebugTrigger");
@@ -375,6 +399,8 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
         ASSERT_FALSE(played.contains(position) && !replaying)
             << "position " << position << " did not lead on; on screen: " << road.Screen() << "\n"
             << road.Tail();
+        if (const auto ringing = kRinging.find(position); ringing != kRinging.end() && !played.contains(position))
+            road.OpenPhone(ringing->second);
         played.insert(position);
         if (route->aimsAtSleepers) {
             road.AimAtSleepers();
