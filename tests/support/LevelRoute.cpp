@@ -5,8 +5,7 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {8,  11, 17, 19, 30, 38, 40, 45, 50,  57, 67,
-                                            74, 75, 77, 80, 86, 87, 91, 96, 100, 107};
+const std::vector<int> kPendingPositions = {8, 11, 17, 19, 30, 38, 40, 45, 50, 57, 74, 75, 77, 80, 86, 91, 100, 107};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
@@ -56,6 +55,7 @@ constexpr RouteStep kLevelRoute[] = {
     {64, "beach.play"},
     {65, "third_boss.play"},
     {66, "wife_call.play"},
+    {67, "safe.play"},
     {68, "banana_prank.play"},
     {69, "declined_calls.play"},
     {71, "shave.play"},
@@ -67,12 +67,14 @@ constexpr RouteStep kLevelRoute[] = {
     {82, "interview_joe.play"},
     {84, "dress_daughter.play"},
     {85, "restaurant_daughter.play"},
+    {87, "stay_away.play"},
     {88, "boss_kissing.play"},
     {89, "fartpills_prank.play"},
     {90, "desk_clear_out_stripped.play"},
     {93, "wig.play"},
     {94, "drunk_night.play"},
     {95, "job_interview_dance.play"},
+    {96, "photo_evidence.play"},
     {97, "becomes_boss.play"},
     {98, "comments_boss.play"},
     {99, "staff_promote.play"},
