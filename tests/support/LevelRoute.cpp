@@ -5,7 +5,7 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {8, 11, 17, 19, 30, 38, 40, 45, 50, 57, 74, 75, 77, 80, 86, 91, 100, 107};
+const std::vector<int> kPendingPositions = {8, 11, 17, 19, 30, 38, 40, 45, 50, 57, 74, 75, 77, 80, 91, 100};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
@@ -67,6 +67,7 @@ constexpr RouteStep kLevelRoute[] = {
     {82, "interview_joe.play"},
     {84, "dress_daughter.play"},
     {85, "restaurant_daughter.play"},
+    {86, "cake.play"},
     {87, "stay_away.play"},
     {88, "boss_kissing.play"},
     {89, "fartpills_prank.play"},
@@ -83,6 +84,7 @@ constexpr RouteStep kLevelRoute[] = {
     {104, "aim_sleepers_a.play", true},
     {105, "interview_edward.play"},
     {106, "monitor_a.play"},
+    {107, "cake_boss.play"},
     {108, "two_options_day_off.play"},
     {109, "staff_fire.play"},
     {110, "secret_eating_boss.play"},
