@@ -22,6 +22,10 @@ TEST(BossLifeContent, TheFamilysControllersHoldEveryValueTheLevelsUse) {
         {"Controllers/Boss_DontLift", {0, 1, 2, 3, 4}, {}},
         {"Controllers/Zoda_StealMoney", {7, 1, 2}, {"NiceChoice", "LiftMobileCall"}},
         {"Controllers/Boss_StealMoney", {1, 2}, {}},
+        {"Controllers/Zoda_BossRash", {3, 4, 5, 10, 6, 8, 51, 52, 53, 54}, {"LiftMobileCall"}},
+        {"Controllers/Prop_NudeBoss", {1, 6, 3, 4}, {}},
+        {"Controllers/Zoda_PaintCar", {3, 5, 4, 51, 52, 53, 54}, {"LiftMobileCall"}},
+        {"Controllers/Boss_PaintCar", {1}, {}},
     });
 }
 

@@ -13,6 +13,9 @@ const LevelScriptRow kScripts[] = {
     {"safe.play", 67, 82, {"safe_dial.png"}},
     {"stay_away.play", 87, 37, {}},
     {"photo_evidence.play", 96, 113, {"photo_viewfinder.png"}},
+    {"paint_car.play", 30, 22, {"paint_stage.png", "paint_pump.png"}},
+    {"gift_car.play", 75, 32, {}, 77},
+    {"boss_rash.play", 80, 63, {"rash_scrub.png"}},
 };
 }  // namespace
 
