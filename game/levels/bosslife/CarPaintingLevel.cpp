@@ -177,6 +177,15 @@ eng::Task CarPaintingLevel::TyreResults() {
     MoveToPosition(PositionIndex);
 }
 
+eng::Task CarPaintingLevel::BeginClosing() {
+    const eng::Ref<GameManager> gm = GameManager::Instance;
+    SetEquals(gm->PlayerAnimReff, 5);
+    co_await eng::Wait(0.2);
+    Hide(Meter);
+    Hide(TapAndHold);
+    SetEquals(gm->BossAnimReff, 1);
+}
+
 void CarPaintingLevel::PlaceClosingShot() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (BossCar && BossCarParent) {

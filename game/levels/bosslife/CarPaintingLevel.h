@@ -69,6 +69,9 @@ public:
 
 protected:
     std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "OptionsArray"}; }
+    // The closing sequence's first steps in both levels: the player watches, 0.2 s, the gauge and
+    // the pump button go and the boss is delighted.
+    eng::Task BeginClosing();
     // The closing shot both levels end on: the boss in his car, the player beside it, the camera at
     // marker 3 with a field of view of 60, the front wheels steered.
     void PlaceClosingShot();

@@ -57,11 +57,7 @@ eng::Task GiftCarPaintingController::LiftTheCallNow() {
 
 eng::Task GiftCarPaintingController::Showresult() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    SetEquals(gm->PlayerAnimReff, 5);
-    co_await eng::Wait(0.2);
-    Hide(Meter);
-    Hide(TapAndHold);
-    SetEquals(gm->BossAnimReff, 1);
+    co_await BeginClosing();
     if (gm->PlayerParentReff) gm->PlayerParentReff->SetLocalScale(glm::vec3(1.25f));
     PlaceClosingShot();
     co_await eng::Wait(2.5);

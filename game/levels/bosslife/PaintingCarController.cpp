@@ -40,12 +40,8 @@ eng::Task PaintingCarController::LiftTheCallNow() {
 
 eng::Task PaintingCarController::Showresult() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
-    SetEquals(gm->PlayerAnimReff, 5);
-    co_await eng::Wait(0.2);
-    Hide(Meter);
-    Hide(TapAndHold);
+    co_await BeginClosing();
     SetPosRotation(BossCar, 5);
-    SetEquals(gm->BossAnimReff, 1);
     SetPosRotation(MyCamera, 8);
     if (gm->PlayerParentReff) {
         gm->PlayerParentReff->SetLocalScale(glm::vec3(1.25f));

@@ -33,19 +33,8 @@ void ToHelpOrRun(PlayHarness& game, const char* answer = "Stage1/Option1") {
 
 // Holds the ice pack and sweeps it over the rash, row by row, until the level is won.
 bool Soothe(PlayHarness& game) {
-    game.Press(kIcePack);
-    for (int pass = 0; pass < 20 && !Level().CleaningCompleted; ++pass) {
-        for (float z = 0.6f; z <= 1.21f && !Level().CleaningCompleted; z += 0.06f) {
-            const bool back = (pass + static_cast<int>(z * 100.0f)) % 2 != 0;
-            for (int i = 0; i <= 40 && !Level().CleaningCompleted; ++i) {
-                const float x = 39.6f + 0.8f * static_cast<float>(back ? 40 - i : i) / 40.0f;
-                eng::Input::InjectPointerMove(choreplay::ScreenOf({x, 1.05f, z}));
-                game.Step();
-            }
-        }
-    }
-    game.Release();
-    return Level().CleaningCompleted;
+    return choreplay::RubRows(game, kIcePack, {39.6f, 40.4f}, {0.6f, 1.2f}, 1.05f, 0.06f, 40,
+                              [] { return Level().CleaningCompleted; });
 }
 }  // namespace
 

@@ -23,20 +23,8 @@ MassageController& Level() { return *MassageController::Instance; }
 
 // Holds the hands and sweeps them over the mark in rows until the cut-scene starts.
 bool Rub(PlayHarness& game) {
-    game.Press(kHands);
-    for (int pass = 0; pass < 20 && !Level().CleaningCompleted; ++pass) {
-        // Past the bounds on every side: the ray is cut at the press's distance, short of the point.
-        for (float z = 0.0f; z <= 1.01f && !Level().CleaningCompleted; z += 0.1f) {
-            const bool back = (pass + static_cast<int>(z * 10.0f + 0.5f)) % 2 != 0;
-            for (int i = 0; i <= 60 && !Level().CleaningCompleted; ++i) {
-                const float x = 29.6f + 0.8f * static_cast<float>(back ? 60 - i : i) / 60.0f;
-                eng::Input::InjectPointerMove(choreplay::ScreenOf({x, 1.2f, z}));
-                game.Step();
-            }
-        }
-    }
-    game.Release();
-    return Level().CleaningCompleted;
+    return choreplay::RubRows(game, kHands, {29.6f, 30.4f}, {0.0f, 1.0f}, 1.2f, 0.1f, 60,
+                              [] { return Level().CleaningCompleted; });
 }
 
 // From the lift to the end of the rub.

@@ -1,6 +1,7 @@
 // The chore levels' shared play steps: a save whose walk was walked, the pointer at the screen point
 // of a world point, a scrub that holds the tool and sweeps the pointer in rows over a rectangle of
-// world points until a condition holds, and the save the result page leaves once Next is tapped.
+// world points until a condition holds, a rub in rows over a floor rectangle, and the save the
+// result page leaves once Next is tapped.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -77,6 +78,28 @@ inline bool Scrub(PlayHarness& game, const std::string& tool, glm::vec3 low, glm
         }
     }
     if (release) game.Release();
+    return done();
+}
+
+// Holds `tool` and sweeps the pointer at height `y` along x from `xs.x` to `xs.y` and back, a row
+// every `rowStep` in z from `zs.x` to `zs.y` and `frames` frames a row, for up to 20 passes or
+// until `done` holds; then releases. A floor-plane tool follows a little short of each point (the
+// ray is cut at the press's distance), so the rectangle may reach past the tool's bounds.
+inline bool RubRows(PlayHarness& game, const std::string& tool, glm::vec2 xs, glm::vec2 zs, float y, float rowStep,
+                    int frames, const std::function<bool()>& done) {
+    game.Press(tool);
+    bool back = false;
+    for (int pass = 0; pass < 20 && !done(); ++pass) {
+        for (float z = zs.x; z <= zs.y + 0.01f && !done(); z += rowStep) {
+            for (int i = 0; i <= frames && !done(); ++i) {
+                const float f = static_cast<float>(back ? frames - i : i) / static_cast<float>(frames);
+                eng::Input::InjectPointerMove(ScreenOf({xs.x + (xs.y - xs.x) * f, y, z}));
+                game.Step();
+            }
+            back = !back;
+        }
+    }
+    game.Release();
     return done();
 }
 
