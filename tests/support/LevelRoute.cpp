@@ -5,7 +5,7 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {8, 11, 17, 19, 30, 38, 40, 45, 50, 57, 74, 75, 77, 80, 91, 100};
+const std::vector<int> kPendingPositions = {8, 11, 17, 19, 38, 40, 45, 50, 57, 74, 77, 91, 100};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
@@ -29,6 +29,7 @@ constexpr RouteStep kLevelRoute[] = {
     {27, "reviews.play"},
     {28, "dress_wife.play"},
     {29, "dating.play"},
+    {30, "paint_car.play"},
     {31, "hike.play"},
     {33, "customers_dog.play"},
     {34, "new_manager.play"},
@@ -61,8 +62,10 @@ constexpr RouteStep kLevelRoute[] = {
     {71, "shave.play"},
     {72, "massage.play"},
     {73, "sad_boss.play"},
+    {75, "gift_car.play"},
     {78, "door_prank.play"},
     {79, "truth_or_dare.play"},
+    {80, "boss_rash.play"},
     {81, "office_clean.play"},
     {82, "interview_joe.play"},
     {84, "dress_daughter.play"},
