@@ -12,4 +12,5 @@ void CarpetLevel::ScrubCompleted() {
     if (UIManager::Instance) UIManager::Instance->ShowLevelCompletePage();
 }
 
-ENG_REFLECT_IMPL(CarpetLevel, ScrubReportController, ENG_FIELDS(KitchenCarpet, Effect1, Effect2), ENG_METHODS())
+ENG_REFLECT_IMPL(CarpetLevel, ScrubReportController,
+                 ENG_FIELDS(MainGameObject, TriggerCollider, Effect1, Effect2, KitchenCarpet), ENG_METHODS())

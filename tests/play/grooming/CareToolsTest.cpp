@@ -296,6 +296,7 @@ TEST(CareBrushes, TheCarpetOffersDoneFromSeventyAndCompletesAtEightyTwo) {
                                          {300, "30%", false, false},
                                          {699, "70%", false, false},
                                          {700, "70%", true, false},
+                                         {800, "80%", true, false},
                                          {819, "82%", true, false},
                                          {820, "82%", true, true},
                                          {980, "98%", true, true}});
