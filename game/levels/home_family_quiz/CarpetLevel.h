@@ -19,5 +19,7 @@ public:
     ENG_REFLECT(CarpetLevel)
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"OptionsArray", "blackMark", "PaintImage"}; }
+    std::vector<std::string> OptionalFields() const override {
+        return {"AllPositions", "OptionsArray", "blackMark", "PaintImage"};
+    }
 };
