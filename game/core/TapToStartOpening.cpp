@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/PhoneCallOpening.h"
+#include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 
@@ -41,4 +42,18 @@ void TapToStartOpening::TapToStartClick(eng::Component& level, eng::Task firstSe
     if (firstSequence.Valid()) level.StartSequence(std::move(firstSequence));
     if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
     if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
+}
+
+void TapToStartOpening::BossFormTap(eng::Component& level, eng::Task firstSequence) {
+    HideTapToStart();
+    GameManager& gm = *GameManager::Instance;
+    if (gm.UpgradeBackButton) gm.UpgradeBackButton->SetActive(false);
+    if (gm.PlayerAnimReff) gm.PlayerAnimReff->SetInteger("Equals", 3);
+    if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
+    if (SoundManager::Instance) SoundManager::Instance->ButtonSound_play();
+    if (gm.PlayerHoldings) {
+        if (gm.PlayerHoldings->RandomPopcornBucket) gm.PlayerHoldings->RandomPopcornBucket->SetActive(false);
+        if (gm.PlayerHoldings->RandomClothStitching) gm.PlayerHoldings->RandomClothStitching->SetActive(false);
+    }
+    if (firstSequence.Valid()) level.StartSequence(std::move(firstSequence));
 }

@@ -21,4 +21,8 @@ public:
 
     // The tap's common part without "Equals" and the sequence, for openings that add their own.
     static void HideTapToStart();
+    // The tap of a boss-storyline form (the player, now the boss, with the cup and papers): the
+    // tap's common part and the upgrade back button gone, "Equals" 3, the start reported, the
+    // click, the idle props put away and `firstSequence` started on `level`.
+    static void BossFormTap(eng::Component& level, eng::Task firstSequence);
 };

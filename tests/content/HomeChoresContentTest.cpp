@@ -67,5 +67,6 @@ TEST(HomeChoresContent, TheFamilysControllersHoldEveryStateTheLevelsUse) {
         {"Controllers/Home_Cleaner", {}, relayStates},
         {"Controllers/Home_Vacuum", {}, relayStates},
         {"Controllers/Prop_Suitcase", {}, {"Closing"}},
+        {"Controllers/Boss_Homework", {4, 2, 1}, {}},
     });
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelController.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/RunGate.h"
 #include "game/core/SetPosRotation.h"
@@ -39,18 +38,8 @@ void CleanHomeController1::StartLevel() {
 }
 
 void CleanHomeController1::OnTapToStart() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
-    if (!gm) return;
-    TapToStartOpening::HideTapToStart();
-    Hide(gm->UpgradeBackButton);
-    SetEquals(gm->PlayerAnimReff, 3);
-    if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
-    ButtonSound();
-    if (gm->PlayerHoldings) {
-        Hide(gm->PlayerHoldings->RandomPopcornBucket);
-        Hide(gm->PlayerHoldings->RandomClothStitching);
-    }
-    StartSequence(StartAnimation());
+    if (!GameManager::Instance) return;
+    TapToStartOpening::BossFormTap(*this, StartAnimation());
 }
 
 eng::Task CleanHomeController1::StartAnimation() {

@@ -74,18 +74,7 @@ eng::Task DeleteBadReviewsController::LiftTheCallNow() {
 void DeleteBadReviewsController::OnTapToStart() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || LevelOver()) return;
-    if (LevelController::Instance) Hide(LevelController::Instance->TapToStartBtn);
-    Hide(gm->UpgradeButtons);
-    Hide(gm->UpgradeBackButton);
-    if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    SetEquals(gm->PlayerAnimReff, 3);
-    if (LevelController::Instance) LevelController::Instance->PushTheAnalytics();
-    ButtonSound();
-    if (gm->PlayerHoldings) {
-        Hide(gm->PlayerHoldings->RandomPopcornBucket);
-        Hide(gm->PlayerHoldings->RandomClothStitching);
-    }
-    StartSequence(Thinking());
+    TapToStartOpening::BossFormTap(*this, Thinking());
 }
 
 eng::Task DeleteBadReviewsController::Thinking() {

@@ -3,6 +3,7 @@
 // case and winning, with the items gone half a second later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr const char* kCall = "Suitcase/Canvas/CallButton/Answer";
 const char* const kItems[] = {"Shirt", "Shoes", "Passport", "Toothbrush", "Sunglasses"};
 
+// A save at the level owning every item the flying bubble offers, so that no bubble crossing the
+// screen takes a press meant for an item.
+GameData Save() {
+    GameData save = PlayHarness::SaveAt(8);
+    for (auto* owned : {&save.UnlockedCharacters, &save.UnlockedHairArray, &save.UnlockedOrnamentArray})
+        std::fill(owned->begin(), owned->end(), 1);
+    return save;
+}
+
 std::string Item(const char* name) { return std::string("Suitcase/Items/") + name; }
 std::string Slot(const char* name) { return std::string("Suitcase/Case/") + name; }
 
@@ -33,7 +43,7 @@ double Open(PlayHarness& game) {
 }  // namespace
 
 TEST(Suitcase, ThePackingViewComesFivePointEightSecondsAfterTheLift) {
-    PlayHarness game = PlayHarness::AtPosition(8);
+    PlayHarness game = PlayHarness::FromSave(Save());
     Begin(game);
     const double lifted = Choose(game, kCall);
     GameManager& gm = game.Manager();
@@ -46,7 +56,7 @@ TEST(Suitcase, ThePackingViewComesFivePointEightSecondsAfterTheLift) {
 }
 
 TEST(Suitcase, AnItemLetGoOverAnotherItemsSlotGoesBackHome) {
-    PlayHarness game = PlayHarness::AtPosition(8);
+    PlayHarness game = PlayHarness::FromSave(Save());
     Open(game);
     eng::GameObject& shirt = *game.Find(Item("Shirt"));
     const glm::vec3 home = shirt.Position();
@@ -58,7 +68,7 @@ TEST(Suitcase, AnItemLetGoOverAnotherItemsSlotGoesBackHome) {
 }
 
 TEST(Suitcase, TheFifthItemPlacedClosesTheCaseAndWinsAndTheItemsGoHalfASecondLater) {
-    const GameData save = PlayHarness::SaveAt(8);
+    const GameData save = Save();
     PlayHarness game = PlayHarness::FromSave(save);
     Open(game);
     const eng::Animator& lid = *game.Find("Suitcase/Case")->GetComponent<eng::Animator>();
