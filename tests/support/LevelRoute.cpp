@@ -5,7 +5,7 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {8, 11, 17, 19, 38, 40, 45, 50, 57, 74, 77, 91, 100};
+const std::vector<int> kPendingPositions = {11, 19, 38, 40, 45, 57, 77};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
@@ -13,12 +13,14 @@ constexpr RouteStep kLevelRoute[] = {
     {5, "coffee.play"},
     {6, "desk_clear_out.play"},
     {7, "flights.play"},
+    {8, "suitcase.play"},
     {9, "comments_a.play"},
     {10, "secret_eating.play"},
     {12, "search_counter.play"},
     {13, "rain_prank.play"},
     {14, "paint_wall_a.play"},
     {15, "interview_bob.play"},
+    {17, "homework_a.play"},
     {18, "make_sandwich.play"},
     {20, "find_boss.play"},
     {21, "cinema.play"},
@@ -43,6 +45,7 @@ constexpr RouteStep kLevelRoute[] = {
     {46, "dog_prank.play"},
     {48, "match_the_following.play"},
     {49, "find_laptop.play"},
+    {50, "clean_home.play"},
     {51, "sneak_a_kiss.play"},
     {52, "manager_kissing.play"},
     {53, "interview_lora.play"},
@@ -62,6 +65,7 @@ constexpr RouteStep kLevelRoute[] = {
     {71, "shave.play"},
     {72, "massage.play"},
     {73, "sad_boss.play"},
+    {74, "homework_b.play"},
     {75, "gift_car.play"},
     {78, "door_prank.play"},
     {79, "truth_or_dare.play"},
@@ -75,6 +79,7 @@ constexpr RouteStep kLevelRoute[] = {
     {88, "boss_kissing.play"},
     {89, "fartpills_prank.play"},
     {90, "desk_clear_out_stripped.play"},
+    {91, "babysitting.play"},
     {93, "wig.play"},
     {94, "drunk_night.play"},
     {95, "job_interview_dance.play"},
@@ -82,6 +87,7 @@ constexpr RouteStep kLevelRoute[] = {
     {97, "becomes_boss.play"},
     {98, "comments_boss.play"},
     {99, "staff_promote.play"},
+    {100, "clean_home_boss.play"},
     {101, "reviews_boss.play"},
     {102, "fire_prank.play"},
     {104, "aim_sleepers_a.play", true},
