@@ -57,7 +57,7 @@ int ChapterOf(int position) {
 // still being built logs its missing asset once.
 bool ExpectedError(const std::string& line) {
     static const std::regex meant(
-        R"(\[error\] (Skipping level is : \d+|CorrectAnswer : \d+|OnTimelineFinished|Level finish))");
+        R"(\[error\] (Skipping level is : \d+|CorrectAnswer : \d+|OnTimelineFinished|Level finish|CanShowAd_Upgrade \d : (True|False)))");
     static const std::regex missing(R"(\[error\] GameManager: no level asset .* for position (\d+); .*)");
     std::smatch m;
     if (std::regex_match(line, meant)) return true;
@@ -170,6 +170,17 @@ public:
         }
         if (Shows("Canvas/ClosetPage") && Shows("Canvas/UpgradeBackButton")) {
             Send("tap Canvas/UpgradeBackButton");
+            Send("frames 30");
+            return true;
+        }
+        // The office view a ninth level opens holds its buttons until a first choice: the desk area,
+        // then placing a desk the player owns.
+        if (Shows("OfficeSetPage/Help_1")) {
+            if (const std::string place = Find(".*OfficeUpgradeFooter/Area_1/Item_\\d+/Equip/Place"); !place.empty()) {
+                Send("tap " + place);
+            } else {
+                Send("tap OfficeAreas/AreaButtons/Desk");
+            }
             Send("frames 30");
             return true;
         }
@@ -410,7 +421,8 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
         for (int p = position; p <= route->Last(); ++p) expected.Level(replaying ? 5 : ChapterOf(p), p);
         last = route->Last();
     }
-    ASSERT_TRUE(done) << "the road ended at position " << position << "\n" << road.Tail();
+    ASSERT_TRUE(done) << "the road ended at position " << position << "; on screen: " << road.Screen() << "\n"
+                      << road.Tail();
     for (const RouteStep& route : LevelRoute()) EXPECT_TRUE(played.contains(route.position)) << route.script;
 
     // At the end: the replay chapter is the one playing, with chapter 4's boss, and the bars hold
