@@ -5,13 +5,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameManager.h"
+#include "game/levels/home_family_quiz/FindDogController.h"
 #include "game/levels/office/FindBossController.h"
 
 bool MoveCharacterMouse::Gated() const {
-    return FindBossController::Instance && !FindBossController::Instance->JoystickActivated;
+    return (FindBossController::Instance && !FindBossController::Instance->JoystickActivated) ||
+           (FindDogController::Instance && !FindDogController::Instance->JoystickActivated);
 }
 
 void MoveCharacterMouse::Pressed() {
+    if (FindDogController::Instance) LevelScript::Hide(FindDogController::Instance->TutorialImage);
     FindBossController* level = FindBossController::Instance.Get();
     if (!level) return;
     if (level->TutorialImage && level->TutorialImage->ActiveSelf()) level->GameRunning = true;

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
+#include "game/levels/home_family_quiz/FindDogController.h"
 #include "game/levels/office/FindBossController.h"
 #include "game/levels/office/FindSleepingEmployees.h"
 #include "game/levels/office/SleepingEmployee.h"
@@ -30,6 +31,7 @@ void Player_JoystickControlls::OnTriggerEnter(const eng::Contact& other) {
     if (GameManager::Instance && GameManager::Instance->PlayerAnimReff)
         GameManager::Instance->PlayerAnimReff->SetInteger("Equals", 1);
     if (FindBossController::Instance) FindBossController::Instance->PlayerMeetBoss();
+    if (FindDogController::Instance) FindDogController::Instance->PlayerFoundDog();
 }
 
 ENG_REFLECT_IMPL(Player_JoystickControlls, eng::Behaviour, ENG_FIELDS(speed), ENG_METHODS())

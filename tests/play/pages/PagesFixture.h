@@ -1,6 +1,6 @@
-// Shared steps of the everyday pages' play tests: a game at a position whose level asset is not
-// there yet (the office stays idle, so only the pages act), readers for fills and buttons,
-// typing, and an injected wall clock that is put back when the test ends.
+// Shared steps of the everyday pages' play tests: a game at a level that waits for its tap to start
+// (so only the pages act), readers for fills and buttons, typing, and an injected wall clock that
+// is put back when the test ends.
 #pragma once
 
 #include <string>
@@ -15,8 +15,9 @@
 
 namespace pages {
 
-// No level asset at this position (and it is no trivia position): the office idles with the HUD.
-inline constexpr int kIdlePosition = 19;
+// The choose-a-dog level (no trivia position, no walk): after 0.5 s it shows its tap to start and
+// waits, the HUD on.
+inline constexpr int kIdlePosition = 11;
 
 // With as many levels played, in chapter 1.
 inline GameData SaveAt(int position = kIdlePosition) { return resultpage::SaveAt(position); }

@@ -7,9 +7,9 @@
 #include "tests/support/PlayHarness.h"
 
 TEST(OfficeFrame, ASettledOfficeMakesNoHeapAllocation) {
-    // A position with no level asset yet (No. 15, as the pages' fixture takes), so the office
-    // stands as it is (its rigs idle on).
-    PlayHarness game = PlayHarness::AtPosition(19);
+    // The choose-a-dog level (position 11, as the pages' fixture takes): once its tap to start
+    // shows, nothing moves but the rigs' idles until the tap.
+    PlayHarness game = PlayHarness::AtPosition(11);
     ASSERT_TRUE(GameManager::Instance && GameManager::Instance->Started()) << game.LogText();
     game.Seconds(2);
     const uint64_t before = AllocationCount();
