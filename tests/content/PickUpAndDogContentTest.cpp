@@ -22,5 +22,7 @@ TEST(PickUpAndDogContent, TheLevelsControllersHoldEveryValueTheyUse) {
         {"Controllers/Zoda_DogDress", with({3, 4, 5, 6}, idles), {"LiftMobileCall"}},
         {"Controllers/Prop_DressDog", {}, {"Idle", "Walk", "Agression"}},
         {"Controllers/Zoda_FindDog", {7, 1, 2}, {"LiftMobileCall"}},
+        {"Controllers/Prop_ParkDog", {}, {}},
+        {"Controllers/Prop_RunawayDog", {}, {}},
     });
 }

@@ -11,8 +11,8 @@ const LevelScriptRow kScripts[] = {
     {"pickup_son.play", 19, 59, {"pickup_son.png"}},
     {"pickup_dog.play", 38, 49, {}, 40},
     {"train_dog.play", 40, 107, {"dog_training.png"}},
-    {"find_dog.play", 45, 21, {}},
-    {"dress_dog.play", 57, 51, {}},
+    {"find_dog.play", 45, 21, {"dog_search.png"}},
+    {"dress_dog.play", 57, 51, {"dog_outfits.png"}},
     {"pickup_trainer.play", 77, 7, {}},
 };
 }  // namespace

@@ -19,6 +19,7 @@ TEST(FailPage, ContinueSkipsTheLevelAndRetryReplaysIt) {
         save.StoryFillBarStatus[0] = 5;
         save.PromotionFillValue = 25;
         PlayHarness game = PlayHarness::FromSave(save);
+        game.Seconds(1.0);  // the level settles at its tap to start first
         UIManager::Instance->ShowLF();
         game.Step(1);
         ASSERT_TRUE(game.IsShown("Overlays/FailPage"));

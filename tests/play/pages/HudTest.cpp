@@ -113,6 +113,7 @@ TEST(Hud, ClaimButtonsResetTheirMeterAndGiveTheirReward) {
         save.AngleRingEquiped = c.ringBefore;
         save.DevilHornsEquiped = c.hornsBefore;
         PlayHarness game = PlayHarness::FromSave(save);
+        game.Seconds(1.0);  // the level settles at its tap to start first
         GameManager& gm = game.Manager();
         gm.AnglePAFillValue = 100;
         gm.SavagePAFillValue = 100;
