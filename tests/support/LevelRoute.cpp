@@ -5,7 +5,7 @@
 
 namespace {
 // One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {11, 19, 38, 40, 45, 57, 77};
+const std::vector<int> kPendingPositions = {};
 
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
@@ -16,12 +16,14 @@ constexpr RouteStep kLevelRoute[] = {
     {8, "suitcase.play"},
     {9, "comments_a.play"},
     {10, "secret_eating.play"},
+    {11, "choose_dog.play"},
     {12, "search_counter.play"},
     {13, "rain_prank.play"},
     {14, "paint_wall_a.play"},
     {15, "interview_bob.play"},
     {17, "homework_a.play"},
     {18, "make_sandwich.play"},
+    {19, "pickup_son.play"},
     {20, "find_boss.play"},
     {21, "cinema.play"},
     {22, "popcorn.play"},
@@ -38,10 +40,13 @@ constexpr RouteStep kLevelRoute[] = {
     {35, "comments_b.play"},
     {36, "sandwich_prank.play"},
     {37, "pack_boxes.play"},
+    {38, "pickup_dog.play"},
+    {40, "train_dog.play"},
     {41, "kiss_or_slap.play"},
     {42, "two_options_cup.play"},
     {43, "customers.play"},
     {44, "task_board.play"},
+    {45, "find_dog.play"},
     {46, "dog_prank.play"},
     {48, "match_the_following.play"},
     {49, "find_laptop.play"},
@@ -51,6 +56,7 @@ constexpr RouteStep kLevelRoute[] = {
     {53, "interview_lora.play"},
     {55, "boxtide_room.play"},
     {56, "coffee_wall.play"},
+    {57, "dress_dog.play"},
     {58, "rocket_prank.play"},
     {59, "two_options_pool.play"},
     {60, "job_interview.play"},
@@ -67,6 +73,7 @@ constexpr RouteStep kLevelRoute[] = {
     {73, "sad_boss.play"},
     {74, "homework_b.play"},
     {75, "gift_car.play"},
+    {77, "pickup_trainer.play"},
     {78, "door_prank.play"},
     {79, "truth_or_dare.play"},
     {80, "boss_rash.play"},
