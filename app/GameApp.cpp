@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/WindowInput.h"
 #include "engine/platform/DesktopAdverts.h"
+#include "engine/platform/DesktopShare.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
@@ -66,6 +67,13 @@ void GameApp::Boot() {
     scene_ = std::make_unique<eng::SceneRenderer>(*renderer_);
 
     eng::Platform::ResetToDesktop(eng::DataDir::Path());
+    // A photo the game takes is the picture on screen; where none can be drawn, the stand-in's own.
+    if (auto* share = dynamic_cast<eng::DesktopShare*>(&eng::Platform::Share())) {
+        share->SetCaptureSource([this]() -> std::optional<eng::Image> {
+            if (std::optional<eng::Image> image = Capture()) return image;
+            return eng::DesktopShare::GeneratedImage();
+        });
+    }
     if (auto* adverts = dynamic_cast<eng::DesktopAdverts*>(&eng::Platform::Adverts())) {
         advertPage_ = std::make_unique<eng::AdvertPage>(*adverts);
     }
@@ -143,7 +151,7 @@ void GameApp::ComeBack() {
     away_ = false;
 }
 
-bool GameApp::Screenshot(const std::string& file) {
+std::optional<eng::Image> GameApp::Capture() {
     eng::Renderer* target = renderer_.get();
     eng::SceneRenderer* walker = scene_.get();
     if (renderer_->Kind() != eng::RendererKind::Window) {
@@ -152,7 +160,7 @@ bool GameApp::Screenshot(const std::string& file) {
             ro.kind = eng::RendererKind::Offscreen;
             ro.size = {eng::Screen::Width(), eng::Screen::Height()};
             offscreen_ = eng::CreateRenderer(ro);
-            if (offscreen_->Kind() != eng::RendererKind::Offscreen) return false;
+            if (offscreen_->Kind() != eng::RendererKind::Offscreen) return std::nullopt;
             offscreenScene_ = std::make_unique<eng::SceneRenderer>(*offscreen_);
             eng::Log::Info(eng::Str("screenshots drawn by ", offscreen_->RendererString()));
         }
@@ -161,8 +169,13 @@ bool GameApp::Screenshot(const std::string& file) {
     }
     walker->DrawScene();
     eng::Image image;
-    if (!target->Screenshot(image)) return false;
-    return eng::WritePng(image, file);
+    if (!target->Screenshot(image)) return std::nullopt;
+    return image;
+}
+
+bool GameApp::Screenshot(const std::string& file) {
+    const std::optional<eng::Image> image = Capture();
+    return image && eng::WritePng(*image, file);
 }
 
 bool GameApp::Finished() const {

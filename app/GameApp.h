@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
@@ -35,6 +36,8 @@ public:
     eng::Engine& Engine() { return *engine_; }
 
 private:
+    // The scene drawn as the window shows it (offscreen when headless); none when it cannot be drawn.
+    std::optional<eng::Image> Capture();
     bool Screenshot(const std::string& file);
     bool Finished() const;
     // Feeds the window's events to input and follows focus; true when the app is away after them.

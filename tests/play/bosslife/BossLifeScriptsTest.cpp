@@ -3,7 +3,11 @@
 // position's start. The screenshots stay in the folder for a person.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/LevelScripts.h"
+#include "tests/support/PlayHarness.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 const LevelScriptRow kScripts[] = {
@@ -26,3 +30,21 @@ TEST_P(BossLifeScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel
 }
 
 INSTANTIATE_TEST_SUITE_P(BossLife, BossLifeScripts, testing::ValuesIn(kScripts), LevelScriptName);
+
+// The shipped program's photos are the scene as drawn (offscreen when headless), not the desktop
+// stand-in's generated picture.
+TEST(PhotoEvidenceProgram, ThePhotosAreTheScreenDrawn) {
+    if (!std::filesystem::exists(ProgramRun::Program()))
+        GTEST_SKIP() << "build the deskday target first: no " << ProgramRun::Program();
+    const ProgramRun run("bosslife-photo-capture", PlayHarness::SaveWalkedAt(96));
+    ASSERT_EQ(run.Play("photo_evidence.play"), 0) << run.Log();
+    const nlohmann::json state = run.Dump("photo_evidence_next_level.json");
+    ASSERT_FALSE(state.is_discarded()) << "no state dump";
+    int screens = 0;
+    for (const auto& call : state.at("serviceCalls")) {
+        const std::string text = call.get<std::string>();
+        EXPECT_EQ(text.find("Captured(64x64)"), std::string::npos) << "a generated picture: " << text;
+        screens += text.find("Captured(1080x1920)") != std::string::npos;
+    }
+    EXPECT_EQ(screens, 3) << state.at("serviceCalls").dump();
+}
