@@ -99,7 +99,6 @@ void GlRenderer::DrawOutlines(const CameraPass& pass, const glm::mat4& viewProje
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    glUseProgram(meshProgram_.Id());
 }
 
 }  // namespace eng

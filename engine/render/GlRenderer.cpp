@@ -96,21 +96,29 @@ bool GlRenderer::Init(std::string& why) {
     }
     rendererString_ = Str(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), " | ",
                           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles) ||
-        !spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles) ||
-        !overlayProgram_.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, gles) ||
-        !BuildOutlineProgram(gles)) {
+    bool built = spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles) &&
+                 BuildOutlineProgram(gles);
+    for (int textured = 0; textured < 2 && built; ++textured) {
+        GlProgram& m = meshPrograms_[textured];
+        built =
+            m.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles, textured ? "#define TEXTURED\n" : "");
+        meshUniforms_[textured] = {m.Uniform("uViewProjection"), m.Uniform("uLightDirection"),
+                                   m.Uniform("uLightColour"), m.Uniform("uAmbient")};
+    }
+    for (int variant = 0; variant < 4 && built; ++variant) {
+        GlProgram& o = overlayPrograms_[variant];
+        built = o.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, gles,
+                        Str(variant & 1 ? "#define TEXTURED\n" : "", variant & 2 ? "#define FILLED\n" : ""));
+        overlayUniforms_[variant] = {o.Uniform("uScreenSize"), o.Uniform("uUvScale")};
+    }
+    if (!built) {
         why = "a shader did not build (see the lines above)";
         return false;
     }
-    GlProgram& m = meshProgram_;
-    meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uTextured"), m.Uniform("uLightDirection"),
-                     m.Uniform("uLightColour"), m.Uniform("uAmbient")};
     spriteViewProjection_ = spriteProgram_.Uniform("uViewProjection");
     spriteUvScale_ = spriteProgram_.Uniform("uUvScale");
-    overlayScreenSize_ = overlayProgram_.Uniform("uScreenSize");
-    overlayUvScale_ = overlayProgram_.Uniform("uUvScale");
-    for (GlProgram* program : {&meshProgram_, &spriteProgram_, &overlayProgram_}) {
+    for (GlProgram* program : {&meshPrograms_[0], &meshPrograms_[1], &spriteProgram_, &overlayPrograms_[0],
+                               &overlayPrograms_[1], &overlayPrograms_[2], &overlayPrograms_[3]}) {
         glUseProgram(program->Id());
         glUniform1i(program->Uniform("uTexture"), 0);
     }
@@ -140,10 +148,10 @@ bool GlRenderer::Init(std::string& why) {
 GlRenderer::~GlRenderer() {
     if (!context_ || !context_->MakeCurrent()) return;
     resources_.Release();
-    meshProgram_.Release();
+    for (GlProgram& program : meshPrograms_) program.Release();
+    for (GlProgram& program : overlayPrograms_) program.Release();
     outlineProgram_.Release();
     spriteProgram_.Release();
-    overlayProgram_.Release();
     for (StreamBuffer* buffer : {&sprites_, &overlay_}) {
         glDeleteVertexArrays(1, &buffer->vao);
         glDeleteBuffers(1, &buffer->vbo);
@@ -194,14 +202,14 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     texts_->EndFrame();
 }
 
-void GlRenderer::QueueMesh(const MeshDraw& draw) {
+void GlRenderer::QueueMesh(const MeshDraw& draw, float depth) {
     const glm::mat3 linear(draw.model);
     const float det = glm::determinant(linear);
     const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
     const bool mirrored = det < 0.0f;
     if (batches_.empty() || batches_.back().mesh != draw.mesh || batches_.back().texture != draw.texture ||
         batches_.back().mirrored != mirrored)
-        batches_.push_back({draw.mesh, draw.texture, mirrored, instances_.size(), 0});
+        batches_.push_back({draw.mesh, draw.texture, mirrored, instances_.size(), 0, depth});
     ++batches_.back().count;
     MeshInstance& instance = instances_.emplace_back();
     std::copy_n(glm::value_ptr(draw.model), 16, instance.model);
@@ -217,11 +225,15 @@ void GlRenderer::DrawBatches() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
                  GL_STREAM_DRAW);
+    unsigned program = 0;
     for (const MeshBatch& batch : batches_) {
         const GpuMesh* mesh = resources_.Mesh(batch.mesh);
         if (!mesh) continue;
-        glBindTexture(GL_TEXTURE_2D, resources_.Texture(batch.texture));
-        glUniform1f(meshUniforms_.textured, batch.texture ? 1.0f : 0.0f);
+        if (const unsigned wanted = meshPrograms_[batch.texture ? 1 : 0].Id(); wanted != program) {
+            program = wanted;
+            glUseProgram(program);
+        }
+        if (batch.texture) glBindTexture(GL_TEXTURE_2D, resources_.Texture(batch.texture));
         // A negative scale mirrors the winding; flip what counts as the front to keep the outside.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(mesh->vao);
@@ -269,13 +281,16 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     const glm::mat4 viewProjection = ViewProjection(camera, screenSize);
 
     // Opaque meshes leave the target's alpha alone, so textures with holes cannot punch through it.
-    glUseProgram(meshProgram_.Id());
-    glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const glm::vec3 lightDirection =
         glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
-    glUniform3fv(meshUniforms_.lightDirection, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(meshUniforms_.lightColour, 1, glm::value_ptr(light.colour));
-    glUniform3fv(meshUniforms_.ambient, 1, glm::value_ptr(light.ambient));
+    for (int textured = 0; textured < 2; ++textured) {
+        const MeshUniforms& u = meshUniforms_[textured];
+        glUseProgram(meshPrograms_[textured].Id());
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
+        glUniform3fv(u.lightColour, 1, glm::value_ptr(light.colour));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(light.ambient));
+    }
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -308,7 +323,10 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
         if (mirrored_[a] != mirrored_[b]) return mirrored_[a] < mirrored_[b];
         return depths_[a] < depths_[b];
     });
-    for (size_t i : opaqueOrder_) QueueMesh(pass.meshes[i]);
+    for (size_t i : opaqueOrder_) QueueMesh(pass.meshes[i], depths_[i]);
+    // Kinds near to far by their nearest, so what they hide is mostly hidden before it is shaded.
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [](const MeshBatch& a, const MeshBatch& b) { return a.nearest < b.nearest; });
     DrawBatches();
 
     DrawOutlines(pass, viewProjection, {vp.z, vp.w});
@@ -322,7 +340,7 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
                 return pass.meshes[a].sortOrder < pass.meshes[b].sortOrder;
             return depths_[a] > depths_[b];
         });
-        for (size_t i : transparentOrder_) QueueMesh(pass.meshes[i]);
+        for (size_t i : transparentOrder_) QueueMesh(pass.meshes[i], depths_[i]);
         DrawBatches();
     }
 
@@ -373,8 +391,10 @@ void GlRenderer::DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     UseStandardBlend();
-    glUseProgram(overlayProgram_.Id());
-    glUniform2f(overlayScreenSize_, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    for (int variant = 0; variant < 4; ++variant) {
+        glUseProgram(overlayPrograms_[variant].Id());
+        glUniform2f(overlayUniforms_[variant].screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlay_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, overlay_.vbo);
@@ -388,13 +408,16 @@ void GlRenderer::DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        const bool textured = batch.atlas || batch.texture;
+        const int variant = (textured ? 1 : 0) + (batch.filled ? 2 : 0);
+        glUseProgram(overlayPrograms_[variant].Id());
         if (batch.atlas) {
             glBindTexture(GL_TEXTURE_2D, resources_.AtlasTexture(*batch.atlas));
-            glUniform2f(overlayUvScale_, 1.0f / static_cast<float>(batch.atlas->Width()),
+            glUniform2f(overlayUniforms_[variant].uvScale, 1.0f / static_cast<float>(batch.atlas->Width()),
                         1.0f / static_cast<float>(batch.atlas->Height()));
-        } else {
+        } else if (textured) {
             glBindTexture(GL_TEXTURE_2D, resources_.Texture(batch.texture));
-            glUniform2f(overlayUvScale_, 1.0f, 1.0f);
+            glUniform2f(overlayUniforms_[variant].uvScale, 1.0f, 1.0f);
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }

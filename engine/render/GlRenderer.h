@@ -2,9 +2,11 @@
 // depth order: clear, opaque meshes, transparent meshes far to near (by sort order first), then
 // lines, particles and labels blended over them; then the 2D layer. Alpha blends separately from
 // colour so read-back images stay opaque wherever something was drawn. Meshes are drawn instanced:
-// opaque ones sorted by shape, texture and winding (near to far within each, so the depth test
-// spares the far ones' shading), transparent ones in their order with neighbours that share all
-// of that drawn together. Text layouts are kept while their texts stay.
+// opaque ones sorted by shape, texture and winding, near to far within each and the batches near
+// to far by their nearest (so the depth test spares the hidden pixels' shading), transparent ones
+// in their order with neighbours that share all of that drawn together. Untextured meshes and 2D
+// items, and 2D items without a fill amount, draw with programs that leave the texture or the fill
+// out. Text layouts are kept while their texts stay.
 // Limits: no shadows, one directional light, no multisampling.
 #pragma once
 
@@ -48,8 +50,9 @@ private:
     GlRenderer() = default;
     bool Init(std::string& why);
     void DrawCamera(const CameraPass& pass, const DirectionalLight& light, glm::ivec2 screen);
-    // Adds one mesh to the instance list, in the last batch when that draws the same way.
-    void QueueMesh(const MeshDraw& draw);
+    // Adds one mesh to the instance list, in the last batch when that draws the same way; `depth`
+    // along the view is the batch's nearest when it opens one.
+    void QueueMesh(const MeshDraw& draw, float depth);
     void DrawBatches();
     void DrawSprites(const std::vector<SpriteVertex>& vertices, unsigned texture, glm::vec2 uvScale);
     void DrawOverlay(const std::vector<UiItem>& items, glm::ivec2 screen);
@@ -58,7 +61,10 @@ private:
     void DrawOutlines(const CameraPass& pass, const glm::mat4& viewProjection, glm::ivec2 viewportSize);
 
     struct MeshUniforms {
-        int viewProjection, textured, lightDirection, lightColour, ambient;
+        int viewProjection, lightDirection, lightColour, ambient;
+    };
+    struct OverlayUniforms {
+        int screenSize, uvScale;
     };
     // What one instance brings to the mesh shader (attribute locations 4..12).
     struct MeshInstance {
@@ -72,6 +78,7 @@ private:
         TextureHandle texture;
         bool mirrored = false;  // a negative scale: the winding flips
         size_t first = 0, count = 0;
+        float nearest = 0;  // depth of its first (nearest) instance
     };
     struct StreamBuffer {
         unsigned vao = 0, vbo = 0;
@@ -82,13 +89,15 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
     std::string rendererString_;
     GlResources resources_;
-    GlProgram meshProgram_, spriteProgram_, overlayProgram_;
-    MeshUniforms meshUniforms_{};
+    // Index 1 is textured; the 2D layer's index adds 2 for a fill amount.
+    GlProgram meshPrograms_[2], overlayPrograms_[4], spriteProgram_;
+    MeshUniforms meshUniforms_[2]{};
+    OverlayUniforms overlayUniforms_[4]{};
     GlProgram outlineProgram_;
     struct OutlineUniforms {
         int viewProjection, model, viewportSize, width, colour;
     } outlineUniforms_{};
-    int spriteViewProjection_ = -1, spriteUvScale_ = -1, overlayScreenSize_ = -1, overlayUvScale_ = -1;
+    int spriteViewProjection_ = -1, spriteUvScale_ = -1;
     StreamBuffer sprites_, overlay_;
     std::vector<SpriteVertex> spriteVertices_;
     OverlayGeometry overlayGeometry_;

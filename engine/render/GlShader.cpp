@@ -41,9 +41,10 @@ void GlProgram::Release() {
     uniforms_.clear();
 }
 
-bool GlProgram::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody, bool gles) {
+bool GlProgram::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody, bool gles,
+                      std::string_view defines) {
     Release();
-    const std::string prelude = ShaderPrelude(gles);
+    const std::string prelude = ShaderPrelude(gles) + std::string(defines);
     const unsigned vs = CompileStage(name, GL_VERTEX_SHADER, prelude + std::string(vertexBody));
     const unsigned fs = CompileStage(name, GL_FRAGMENT_SHADER, prelude + std::string(fragmentBody));
     if (!vs || !fs) {

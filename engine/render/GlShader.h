@@ -1,5 +1,6 @@
 // A linked GL program built from one GLSL body per stage; the version line is prepended, so the
-// same source builds as GLSL 330 core and as GLSL ES 300. Uniform locations are cached by name.
+// same source builds as GLSL 330 core and as GLSL ES 300, and so are any #define lines given, so
+// one body builds the variants of a program. Uniform locations are cached by name.
 // Limits: needs a current context; a compile or link error is logged with the info log and
 // leaves the program invalid.
 #pragma once
@@ -19,7 +20,9 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    bool Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody, bool gles);
+    // `defines`: whole lines ("#define TEXTURED\n") put after the version line of both stages.
+    bool Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody, bool gles,
+               std::string_view defines = {});
     bool Valid() const { return program_ != 0; }
     unsigned Id() const { return program_; }
     int Uniform(const char* name);

@@ -11,15 +11,17 @@ bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect
 }
 
 OverlayBatch& BatchFor(OverlayGeometry& out, TextureHandle texture, const GlyphAtlas* atlas,
-                       const std::optional<ScreenRect>& clip) {
+                       const std::optional<ScreenRect>& clip, bool filled) {
     if (!out.batches.empty()) {
         OverlayBatch& last = out.batches.back();
-        if (last.texture == texture && last.atlas == atlas && SameClip(last.clip, clip)) return last;
+        if (last.texture == texture && last.atlas == atlas && SameClip(last.clip, clip) && last.filled == filled)
+            return last;
     }
     OverlayBatch batch;
     batch.texture = texture;
     batch.atlas = atlas;
     batch.clip = clip;
+    batch.filled = filled;
     batch.first = out.vertices.size();
     out.batches.push_back(batch);
     return out.batches.back();
@@ -46,7 +48,8 @@ void AddRect(const UiRect& rect, OverlayGeometry& out) {
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     const glm::vec4 fill{static_cast<float>(rect.fillMethod), glm::clamp(rect.fillAmount, 0.0f, 1.0f),
                          static_cast<float>(rect.fillOrigin), rect.fillClockwise ? 1.0f : 0.0f};
-    OverlayBatch& batch = BatchFor(out, rect.texture, nullptr, rect.clip);
+    const bool filled = rect.fillMethod != FillMethod::None && rect.fillAmount < 1.0f;
+    OverlayBatch& batch = BatchFor(out, rect.texture, nullptr, rect.clip, filled);
     AppendQuad(out, batch, corners, uvs, rect.colour, fill);
 }
 
@@ -54,7 +57,7 @@ void AddText(const UiText& text, TextLayoutCache& texts, OverlayGeometry& out) {
     if (text.text.empty() || text.colour.a <= 0.0f) return;
     const TextLayout& layout = texts.Get(text.text, text.style, text.box.size);
     if (!layout.atlas || layout.glyphs.empty()) return;
-    OverlayBatch& batch = BatchFor(out, {}, layout.atlas, text.clip);
+    OverlayBatch& batch = BatchFor(out, {}, layout.atlas, text.clip, false);
     const glm::vec2 origin = text.box.position;
     for (const PlacedGlyph& g : layout.glyphs) {
         const glm::vec2 corners[4] = {

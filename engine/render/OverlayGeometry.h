@@ -1,6 +1,7 @@
 // CPU geometry of the 2D layer: every rectangle and text box of a frame becomes quads in one vertex
-// list, split into batches wherever the texture or the clip rectangle changes, keeping list order.
-// Fill amounts travel as vertex data and are cut per pixel by the shader.
+// list, split into batches wherever the texture, the clip rectangle or the need for a fill cut
+// changes, keeping list order. Fill amounts travel as vertex data and are cut per pixel by the
+// shader.
 #pragma once
 
 #include "engine/render/RenderFrame.h"
@@ -23,6 +24,7 @@ struct OverlayBatch {
     TextureHandle texture;              // when atlas is null; none means plain colour
     const GlyphAtlas* atlas = nullptr;  // text batches
     std::optional<ScreenRect> clip;
+    bool filled = false;  // some of its rectangles show only part of themselves (a fill amount)
     size_t first = 0;
     size_t count = 0;
 };

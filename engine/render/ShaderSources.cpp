@@ -1,7 +1,9 @@
 // The renderer's GLSL: lit meshes, drawn instanced (each instance brings its model and normal
 // matrices, colour, texture offset and lit flag); world sprites (lines, particles, labels); the 2D
 // layer with fill amounts. Glyph atlases are swizzled to white + coverage and addressed in pixels
-// (uUvScale).
+// (uUvScale). The mesh and 2D programs are built in variants (TEXTURED, FILLED): llvmpipe runs
+// both sides of a branch for every pixel, so what a draw does not need is left out of its program
+// rather than skipped at run time.
 #include "engine/render/ShaderSources.h"
 
 namespace eng::shaders {
@@ -38,15 +40,15 @@ in vec4 vColour;
 flat in vec4 vTint;
 flat in float vLit;
 uniform sampler2D uTexture;
-uniform float uTextured;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    // Untextured draws skip the sample: the white texture they would read multiplies by one.
     vec4 colour = vTint * vColour;
-    if (uTextured > 0.5) colour *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    colour *= texture(uTexture, vUv);
+#endif
     if (vLit > 0.5) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         colour.rgb *= uAmbient + uLightColour * diffuse;
@@ -103,7 +105,8 @@ void main() {
 }
 )";
 
-// vFill: method (0 none, 1 horizontal, 2 vertical, 3 radial 360), amount, origin, clockwise.
+// vFill: method (1 horizontal, 2 vertical, 3 radial 360), amount, origin, clockwise; read only
+// by the FILLED variant.
 const char* const kOverlayFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
@@ -111,11 +114,11 @@ in vec2 vLocal;
 in vec4 vFill;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColour;
+#ifdef FILLED
 bool Filled() {
     float method = vFill.x;
     float amount = vFill.y;
     float origin = vFill.z;
-    if (method < 0.5) return true;
     if (amount <= 0.0) return false;
     if (amount >= 1.0) return true;
     if (method < 1.5) return origin < 0.5 ? vLocal.x <= amount : vLocal.x >= 1.0 - amount;
@@ -127,9 +130,16 @@ bool Filled() {
     if (angle < 0.0) angle += 6.28318530718;
     return angle <= amount * 6.28318530718;
 }
+#endif
 void main() {
+#ifdef FILLED
     if (!Filled()) discard;
+#endif
+#ifdef TEXTURED
     vec4 colour = vColour * texture(uTexture, vUv);
+#else
+    vec4 colour = vColour;
+#endif
     if (colour.a <= 0.0) discard;
     fragColour = colour;
 }
