@@ -29,7 +29,7 @@ void DelayedCalls::Push(uint32_t s, double due) {
     c.cancelled = false;
     heap_.push_back({due, c.seq, s});
     std::push_heap(heap_.begin(), heap_.end(), Later{});
-    byHost_[c.target.index].push_back(s);
+    byHost_.Add(c.target.index, s);
     ++live_;
 }
 
@@ -52,22 +52,9 @@ void DelayedCalls::AddCallable(Handle host, std::function<void()> fn, double due
     Push(s, due);
 }
 
-void DelayedCalls::Unlist(uint32_t s) {
-    auto it = byHost_.find(slots_[s].target.index);
-    if (it == byHost_.end()) return;
-    std::vector<uint32_t>& list = it->second;
-    auto at = std::find(list.begin(), list.end(), s);
-    if (at != list.end()) {
-        *at = list.back();
-        list.pop_back();
-    }
-    // An emptied list stays, so a host that calls itself again and again makes no new one.
-}
+void DelayedCalls::Unlist(uint32_t s) { byHost_.Remove(slots_[s].target.index, s, true); }
 
-const std::vector<uint32_t>* DelayedCalls::Listed(Handle target) const {
-    auto it = byHost_.find(target.index);
-    return it == byHost_.end() ? nullptr : &it->second;
-}
+const std::vector<uint32_t>* DelayedCalls::Listed(Handle target) const { return byHost_.Find(target.index); }
 
 void DelayedCalls::Cancel(Handle target, std::string_view method) {
     const std::vector<uint32_t>* listed = Listed(target);
@@ -109,8 +96,6 @@ void DelayedCalls::CancelAll(Handle target) {
         --live_;
         Unlist(match);
     }
-    // Used when the host goes: its emptied list goes too.
-    if (auto it = byHost_.find(target.index); it != byHost_.end() && it->second.empty()) byHost_.erase(it);
 }
 
 bool DelayedCalls::IsPending(Handle target, std::string_view method) const {
@@ -185,7 +170,7 @@ void DelayedCalls::Clear() {
     heap_.clear();
     slots_.clear();
     freeSlots_.clear();
-    byHost_.clear();
+    byHost_.Clear();
     live_ = 0;
 }
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Arg.h"
 #include "engine/core/Handle.h"
+#include "engine/core/HostLists.h"
 
 namespace eng {
 
@@ -61,8 +61,8 @@ private:
     std::vector<Call> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Entry> heap_;
-    std::vector<Entry> later_;                                    // made while firing: back on the heap after
-    std::unordered_map<uint32_t, std::vector<uint32_t>> byHost_;  // host handle index -> pending slots
+    std::vector<Entry> later_;    // made while firing: back on the heap after
+    HostLists<uint32_t> byHost_;  // by host handle index: its pending slots
     uint64_t nextSeq_ = 1;
     size_t live_ = 0;
 };

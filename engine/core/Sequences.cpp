@@ -42,7 +42,7 @@ SequenceHandle SequenceScheduler::Start(Handle host, Task task) {
     states_.push_back(std::move(owned));
     waits_.emplace_back();
     byId_[s.id] = &s;
-    byHost_[host.index].push_back(&s);
+    byHost_.Add(host.index, &s);
     uint64_t id = s.id;
     Resume(s);
     return SequenceHandle(id);
@@ -88,10 +88,7 @@ void SequenceScheduler::Resume(SequenceState& s) {
 
 void SequenceScheduler::Finish(SequenceState& s) {
     if (byId_.erase(s.id) == 0) return;  // finished already
-    if (auto it = byHost_.find(s.host.index); it != byHost_.end()) {
-        std::vector<SequenceState*>& list = it->second;
-        list.erase(std::find(list.begin(), list.end(), &s));  // an emptied list stays for the next
-    }
+    byHost_.Remove(s.host.index, &s, false);
     waits_[s.slot].live = false;
     needsCompact_ = true;
     // Last, since destroying the coroutine frames (children included) runs their destructors.
@@ -111,20 +108,16 @@ void SequenceScheduler::Stop(uint64_t id) {
 void SequenceScheduler::StopAllOf(Handle host) {
     // Each stop may end other sequences (their frames' destructors run), so look again each time.
     for (;;) {
-        auto it = byHost_.find(host.index);
-        if (it == byHost_.end()) return;
+        const std::vector<SequenceState*>* list = byHost_.Find(host.index);
+        if (!list) return;
         SequenceState* next = nullptr;
-        for (SequenceState* s : it->second) {
+        for (SequenceState* s : *list) {
             if (s->host == host && s->status == SequenceStatus::Running) {
                 next = s;
                 break;
             }
         }
-        if (!next) {
-            // Stopping all of a host comes with its disabling or its end: an empty list goes.
-            if (it->second.empty()) byHost_.erase(it);
-            return;
-        }
+        if (!next) return;
         Stop(next->id);
     }
 }
@@ -137,10 +130,10 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 size_t SequenceScheduler::RunningCount() const { return byId_.size(); }
 
 size_t SequenceScheduler::RunningCountOf(Handle host) const {
-    auto it = byHost_.find(host.index);
-    if (it == byHost_.end()) return 0;
+    const std::vector<SequenceState*>* list = byHost_.Find(host.index);
+    if (!list) return 0;
     size_t n = 0;
-    for (const SequenceState* s : it->second) n += (s->host == host && s->status == SequenceStatus::Running) ? 1 : 0;
+    for (const SequenceState* s : *list) n += (s->host == host && s->status == SequenceStatus::Running) ? 1 : 0;
     return n;
 }
 

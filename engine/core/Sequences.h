@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/HostLists.h"
 #include "engine/core/Task.h"
 
 namespace eng {
@@ -84,7 +85,7 @@ private:
     std::vector<std::unique_ptr<SequenceState>> states_;
     std::vector<WaitSlot> waits_;
     std::unordered_map<uint64_t, SequenceState*> byId_;
-    std::unordered_map<uint32_t, std::vector<SequenceState*>> byHost_;  // by host handle index
+    HostLists<SequenceState*> byHost_;  // by host handle index
     uint64_t nextId_ = 1;
     bool needsCompact_ = false;
 };
