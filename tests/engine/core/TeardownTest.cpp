@@ -110,6 +110,36 @@ TEST(Teardown, TheDeadLeaveNoSequencesCallsOrHandlesBehind) {
     EXPECT_TRUE(Journal().empty());
 }
 
+TEST(Teardown, NewObjectsInTheSlotsOfTheDeadHaveOnlyTheirOwnSequencesAndCalls) {
+    CoreFixture f;
+    std::vector<Ref<GameObject>> dead;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* o = MakeRecorded("dead");
+        dead.emplace_back(o);
+        auto* r = o->GetComponent<Recorder>();
+        r->StartSequence("Steps");
+        r->Invoke("Ping", 1.0f);
+    }
+    for (auto& o : dead) Destroy(o.Get());
+    f.engine.Frame(0.02);
+    // Handle slots are reused, so these sit where the dead were listed.
+    std::vector<Recorder*> born;
+    for (int i = 0; i < 20; ++i) born.push_back(MakeRecorded("born")->GetComponent<Recorder>());
+    for (size_t i = 0; i < born.size(); i += 2) {
+        born[i]->StartSequence("Steps");
+        born[i]->Invoke("Ping", 1.0f);
+    }
+    for (size_t i = 0; i < born.size(); ++i) {
+        const Handle h = born[i]->GetHandle();
+        EXPECT_EQ(f.engine.Sequences().RunningCountOf(h), i % 2 == 0 ? 1u : 0u) << i;
+        EXPECT_EQ(f.engine.Delayed().IsPending(h), i % 2 == 0) << i;
+    }
+    Journal().clear();
+    f.engine.RunFrames(120);
+    EXPECT_EQ(CountOf("born.Ping"), 10);
+    EXPECT_EQ(CountOf("dead.Ping"), 0);
+}
+
 TEST(Teardown, DestroysAskedInOnDestroyGoInTheSamePassAndNewObjectsStay) {
     CoreFixture f;
     GameObject* first = GameObject::Create("first");
