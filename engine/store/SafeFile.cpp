@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -114,6 +117,44 @@ void KeepBackup(const fs::path& file) {
     }
 }
 
+// The files this process wrote and flushed, as they stood after the rename: while a file is still
+// that one (same inode, size and change times), its bytes are on the disk and need no new flush.
+// A flush of a file that is clean costs little on its own, but one after a rename whose folder flush
+// waits for the frame end makes the file system commit at once, which on a busy disk is the
+// slowest step of the start.
+struct Written {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    int64_t modified, changed;  // nanoseconds
+};
+Written IdentityOf(const struct stat& info) {
+    const auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+bool operator==(const Written& a, const Written& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified &&
+           a.changed == b.changed;
+}
+std::mutex gWrittenLock;
+std::unordered_map<std::string, Written>& WrittenFiles() {
+    static std::unordered_map<std::string, Written> files;
+    return files;
+}
+void NoteFlushed(const fs::path& file) {
+    struct stat info {};
+    std::lock_guard lock(gWrittenLock);
+    if (::lstat(file.c_str(), &info) == 0)
+        WrittenFiles()[file.string()] = IdentityOf(info);
+    else
+        WrittenFiles().erase(file.string());
+}
+bool FlushedByUs(const fs::path& file, const struct stat& info) {
+    std::lock_guard lock(gWrittenLock);
+    auto it = WrittenFiles().find(file.string());
+    return it != WrittenFiles().end() && it->second == IdentityOf(info);
+}
+
 // True when the file already holds exactly these bytes, flushed to the disk: the start saves the same
 // files with the same bytes several times, and each real write costs a flush of its own.
 bool HoldsFlushed(const fs::path& file, std::span<const uint8_t> bytes) {
@@ -136,8 +177,8 @@ bool HoldsFlushed(const fs::path& file, std::span<const uint8_t> bytes) {
         }
         same = same && done == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
     }
-    // A file written by us is flushed already, and then this flush costs next to nothing.
-    same = same && ::fsync(fd) == 0;
+    // A file someone else wrote may not be on the disk yet.
+    same = same && (FlushedByUs(file, info) || ::fsync(fd) == 0);
     ::close(fd);
     return same;
 }
@@ -170,6 +211,7 @@ bool Replace(const fs::path& file, std::span<const uint8_t> bytes, bool keepBack
             ::unlink(temp.c_str());
             return fail(Str("cannot rename ", temp.string(), " over it: ", ErrnoText(renameError)));
         }
+        NoteFlushed(file);
         FolderFlushes::Flush(folder);
         StoreStatus::Succeeded(file);
         return true;
