@@ -103,10 +103,10 @@ TEST(CarDrive, APanOfAFullScreenHeightSteersOneUnitAndTheNextStartsThere) {
     eng::GameObject& body = *game.Find("Follower/Body");
     const float height = static_cast<float>(eng::Screen::Height());
     // The drag reports from where it began, past the interface's 10-pixel threshold.
-    game.Press("Canvas/Steer").MoveHeld({12.0f, 0.0f}, game.FrameTime()).MoveHeld({height, 0.0f}, 0.6).Release();
+    game.Press("Canvas/Hud/Steer").MoveHeld({12.0f, 0.0f}, game.FrameTime()).MoveHeld({height, 0.0f}, 0.6).Release();
     game.Seconds(3.0);
     EXPECT_NEAR(body.LocalPosition().x, 1.0f, 0.02f) << "a full height at speed 1: one unit";
-    game.Press("Canvas/Steer").MoveHeld({-12.0f, 0.0f}, game.FrameTime()).MoveHeld({-height * 0.25f, 0.0f}, 0.3);
+    game.Press("Canvas/Hud/Steer").MoveHeld({-12.0f, 0.0f}, game.FrameTime()).MoveHeld({-height * 0.25f, 0.0f}, 0.3);
     game.Release().Seconds(3.0);
     EXPECT_NEAR(body.LocalPosition().x, 0.75f, 0.02f) << "the second pan starts where the first left the car";
 }

@@ -17,7 +17,7 @@ const LevelScriptRow kScripts[] = {
     {"drunk_night.play", 94, 105, {"drunk_drive.png"}},
     {"drunk_night_steered.play", 118, 106, {}},
     {"drunk_story.play", 119, 94, {}},
-    {"car_drive.play", 124, 0, {"car_drive_hud.png"}},
+    {"car_drive.play", 124, 84, {"car_drive_hud.png"}, 108},
     {"cinema_closet_walk.play", 121, 111, {}},
 };
 }  // namespace
