@@ -95,7 +95,11 @@ TEST(FindBoss, ReachingHimWinsSixSecondsOnWithTheMugAndThreeInTheLaptopForm) {
         EXPECT_FALSE(game.IsShown(std::string(r.root) + "/Canvas/ArrowAnim"));
         EXPECT_NEAR(SecondsUntil(game, met, LevelEnded), r.end, 0.1);
         EXPECT_TRUE(GameManager::LevelCompletedBool);
-        EXPECT_TRUE(game.Manager().BossHoldings->CoofeeMug->ActiveSelf()) << "the boss holds the mug";
+        const eng::GameObject& mug = *game.Manager().BossHoldings->CoofeeMug;
+        EXPECT_TRUE(mug.ActiveSelf()) << "the boss holds the mug";
+        ASSERT_GT(mug.ChildCount(), 0) << "the mug's coffee is a part of its own";
+        EXPECT_FALSE(mug.Child(0)->ActiveSelf()) << "he has drunk it";
+        EXPECT_EQ(game.CountLogged("has no child"), 0);
         ExpectResultSave(game, save, true);
     }
 }
