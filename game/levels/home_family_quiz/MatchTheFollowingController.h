@@ -46,8 +46,9 @@ public:
 
 protected:
     std::vector<std::string> OptionalFields() const override {
-        return {"RunObjTemp", "NewRopeParent",  "CurrentRope", "StartPoint",
-                "DragPoint",  "StartedObjName", "Sprite_1",    "Sprite_2"};
+        // No step reads the answer panels of the level script.
+        return {"RunObjTemp",     "NewRopeParent", "CurrentRope", "StartPoint",  "DragPoint",
+                "StartedObjName", "Sprite_1",      "Sprite_2",    "OptionsArray"};
     }
 
 private:

@@ -61,7 +61,8 @@ public:
     eng::Task ShowTimeline(int Index);
 
 protected:
-    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp"}; }
+    // The timelines place everyone: no step reads the level script's markers.
+    std::vector<std::string> OptionalFields() const override { return {"RunObjTemp", "AllPositions"}; }
 
 private:
     // The answer pulse, the asset swap and the button sound of every answer but joining.

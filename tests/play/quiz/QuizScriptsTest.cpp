@@ -31,6 +31,8 @@ TEST_P(QuizScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
     const Script& s = GetParam();
     const ProgramRun run(std::string(s.name) + "-run", interviewplay::SaveAt(s.position));
     EXPECT_EQ(run.Play(std::string(s.name) + ".play"), 0) << run.Log();
+    const std::string played = run.Log().substr(0, run.Log().find("Analytics_LevelComplete"));
+    EXPECT_EQ(played.find("not set in the level asset"), std::string::npos) << "the level asset sets every field";
     for (const char* shot : s.shots) EXPECT_TRUE(std::filesystem::exists(run.Folder() / shot)) << shot;
     const std::optional<GameData> saved = run.Saved();
     ASSERT_TRUE(saved) << run.Log();
