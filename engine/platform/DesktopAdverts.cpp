@@ -53,7 +53,8 @@ void DesktopAdverts::UnsubscribeBannerStatus(int token) { bannerStatus_.Unsubscr
 
 bool DesktopAdverts::ShowInterstitial(const std::string& placement, AdCallback done) {
     uint64_t id = requests_.Open(AdKind::Interstitial, placement, std::move(done));
-    bool willShow = setUp_ && behaviour_.interstitial != InterstitialAnswer::DontShow;
+    // With another advert on screen none will show: the caller goes on at once, as a service answers.
+    bool willShow = setUp_ && behaviour_.interstitial != InterstitialAnswer::DontShow && !IsShowing();
     Record(Str("ShowInterstitial(", placement, ") -> ", willShow ? "true" : "false", " #", id));
     if (!willShow) {
         requests_.Finish(id, AdOutcome::NotShown);

@@ -151,16 +151,20 @@ TEST_F(Adverts, PlayerClosingThePlaceholderPageEarlyEndsItOnce) {
     EXPECT_EQ(results.got[1].outcome, AdOutcome::Closed);
 }
 
-TEST_F(Adverts, SecondRequestWhileOneShowsFailsAndTheFirstStillEndsOnce) {
+TEST_F(Adverts, SecondRequestWhileOneShowsIsNotShownOrFailsAndTheFirstStillEndsOnce) {
     DesktopAdverts adverts;
     adverts.Setup();
-    Results first, second;
+    Results first, second, third;
     adverts.ShowRewarded("closet_store", first.Callback());
-    EXPECT_TRUE(adverts.ShowInterstitial("Mobile_Apps", second.Callback()));
+    // An interstitial asked for meanwhile (a level ending twice) is answered "none will show".
+    EXPECT_FALSE(adverts.ShowInterstitial("Level_Completed", second.Callback()));
+    adverts.ShowRewarded("flying_rv", third.Callback());
     RunFor(adverts, 4.0);
 
     ASSERT_EQ(second.got.size(), 1u);
-    EXPECT_EQ(second.got[0].outcome, AdOutcome::Error);
+    EXPECT_EQ(second.got[0].outcome, AdOutcome::NotShown);
+    ASSERT_EQ(third.got.size(), 1u);
+    EXPECT_EQ(third.got[0].outcome, AdOutcome::Error);
     ASSERT_EQ(first.got.size(), 1u);
     EXPECT_EQ(first.got[0].outcome, AdOutcome::Watched);
 }
