@@ -174,10 +174,6 @@ TEST(LevelOrderContent, EveryPositionsAssetCarriesItsOpeningWalkAndPhone) {
         SCOPED_TRACE("position " + std::to_string(row.position) + " (GameLevels/" + std::to_string(row.number) + ")");
         const bool exists =
             fs::exists(eng::Resources::ContentRoot() + "/resources/GameLevels/" + std::to_string(row.number) + ".json");
-        if (IsPendingPosition(row.position)) {
-            EXPECT_FALSE(exists) << "the level has landed: take its position off the pending list";
-            continue;
-        }
         ASSERT_TRUE(exists);
         const nlohmann::json asset = ReadAsset(row.number);
         ASSERT_FALSE(asset.is_discarded());
@@ -193,7 +189,6 @@ TEST(LevelOrderContent, EveryPositionsAssetCarriesItsOpeningWalkAndPhone) {
         EXPECT_EQ(first.value("AppLevelIndex", 0), row.appIndex);
     }
     EXPECT_EQ(positions.size(), 112u) << "every position but the 13 trivia ones";
-    for (int p : PendingPositions()) EXPECT_TRUE(positions.contains(p)) << "pending position " << p << " is no level";
 }
 
 // Each built position loaded as the game loads it, from a save there with its walk done: no
@@ -201,7 +196,6 @@ TEST(LevelOrderContent, EveryPositionsAssetCarriesItsOpeningWalkAndPhone) {
 // (the scene's own where the level loads none).
 TEST(LevelOrderContent, EveryReachablePositionLoadsWithNoMissingAssetAndItsControllers) {
     for (const Row& row : kRows) {
-        if (IsPendingPosition(row.position)) continue;
         SCOPED_TRACE("position " + std::to_string(row.position));
         PlayHarness game(PlayHarness::Options{.save = PlayHarness::SaveWalkedAt(row.position)});
         game.Seconds(0.5);

@@ -4,9 +4,6 @@
 #include <vector>
 
 namespace {
-// One table of the positions still to land; empty once every level is built.
-const std::vector<int> kPendingPositions = {};
-
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
     {3, "search_envelope.play"},
@@ -122,12 +119,6 @@ constexpr RouteStep kLevelRoute[] = {
 }  // namespace
 
 std::span<const RouteStep> LevelRoute() { return kLevelRoute; }
-
-std::span<const int> PendingPositions() { return kPendingPositions; }
-
-bool IsPendingPosition(int position) {
-    return std::find(kPendingPositions.begin(), kPendingPositions.end(), position) != kPendingPositions.end();
-}
 
 const RouteStep* RouteAt(int position) {
     for (const RouteStep& step : kLevelRoute)

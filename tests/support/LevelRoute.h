@@ -1,9 +1,8 @@
 // The road a first-time player takes through the level order, for the runs that play the whole
 // game: which play script under tests/play/scripts/ plays each position from its start (its walk
-// already walked) through its result page, and which positions still have no level. A script may
-// cover several positions (the opening plays 0 to 2); the trivia positions are skipped by the game.
-// Adding a level that has landed: take its position out of kPendingPositions and add its row to
-// kLevelRoute (LevelRoute.cpp); nothing else changes.
+// already walked) through its result page. A script may cover several positions (the opening plays
+// 0 to 2); the trivia positions are skipped by the game. A new level joins by its row in kLevelRoute
+// (LevelRoute.cpp).
 #pragma once
 
 #include <span>
@@ -20,9 +19,5 @@ struct RouteStep {
 };
 
 std::span<const RouteStep> LevelRoute();
-// Positions whose levels are still being built: the runs step over them as the developer menu's
-// jump does and the content checks leave them out.
-std::span<const int> PendingPositions();
-bool IsPendingPosition(int position);
 // The row for a position, or null when no row starts there.
 const RouteStep* RouteAt(int position);

@@ -55,16 +55,12 @@ int ChapterOf(int position) {
 
 // Error lines the game means: the trivia skip's and the timeline scenes' own lines, and the advert
 // facade's line for an interstitial that does not show (a level that ends again while its first
-// end's advert is on screen, as the kiss's beats past a full meter do). A position still being
-// built logs its missing asset once.
+// end's advert is on screen, as the kiss's beats past a full meter do).
 bool ExpectedError(const std::string& line) {
     static const std::regex meant(
         R"(\[error\] (Skipping level is : \d+|CorrectAnswer : \d+|OnTimelineFinished|Level finish|)"
         R"(CanShowAd_Upgrade \d : (True|False)|Interstitial not shown at Level_Completed))");
-    static const std::regex missing(R"(\[error\] GameManager: no level asset .* for position (\d+); .*)");
-    std::smatch m;
-    if (std::regex_match(line, meant)) return true;
-    return std::regex_match(line, m, missing) && IsPendingPosition(std::stoi(m[1]));
+    return std::regex_match(line, meant);
 }
 
 // Faults the run found in levels it does not own, logged or asked for but not fatal to the road;
@@ -268,16 +264,6 @@ public:
         for (const char* line : {"until Screen/Close active 3", "tap Screen/Close", "frames 10"}) Send(line);
     }
 
-    // The developer menu's jump (ten taps on the day label), as a tester steps over a level.
-    void Jump(int position) {
-        for (int i = 0; i < 10; ++i) Send("tap Hud/Day/DebugTrigger");
-        Send("until DebugMenu/Panel active 2");
-        Send("tap DebugMenu/Panel/Input");
-        Send("type " + std::to_string(position));
-        Send("tap DebugMenu/Panel/SetLevel");
-        Send("frames 3");
-    }
-
     // The pages and panels shown, for a failure message.
     std::string Screen() const {
         std::string out;
@@ -360,10 +346,6 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
             road.Send("frames 30");  // the story map is due
             continue;
         }
-        if (IsPendingPosition(position)) {
-            road.Jump(position + 1);  // counts nothing; a trivia position it lands on is skipped as any
-            continue;
-        }
         if (!road.LevelMade()) {
             road.Send("frames 30");
             continue;
@@ -376,9 +358,7 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
             EXPECT_EQ(road.Progress().at("StoryLevelPlayingIndex").get<int>(), k + 1);
             EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), kHandOverBoss[k]);
             if (k > 0) {
-                int stepped = 0;  // positions of the chapter before still stepped over
-                for (int p : PendingPositions()) stepped += p >= kChapterStart[k - 1] && p < kChapterStart[k];
-                EXPECT_EQ(Bars(road.Progress())[k - 1], kChapterLength[k - 1] - stepped);
+                EXPECT_EQ(Bars(road.Progress())[k - 1], kChapterLength[k - 1]);
             }
             EXPECT_EQ(Bars(road.Progress())[k], 0);
         }
@@ -410,7 +390,7 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
     for (const RouteStep& route : LevelRoute()) EXPECT_TRUE(played.contains(route.position)) << route.script;
 
     // At the end: the replay chapter is the one playing, with chapter 4's boss, and the bars hold
-    // every chapter's levels less those stepped over (28, 31, 32 and 28 with none pending).
+    // every chapter's levels (28, 31, 32 and 28).
     EXPECT_EQ(road.Progress().at("StoryLevelPlayingIndex").get<int>(), 5);
     EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), 5);
     EXPECT_EQ(road.Progress().at("StoryFillBarStatus")[4].get<int>(), 1);
