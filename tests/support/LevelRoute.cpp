@@ -1,8 +1,5 @@
 #include "tests/support/LevelRoute.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 constexpr RouteStep kLevelRoute[] = {
     {0, "opening.play", false, 2},  // the intro, the office intro and the sleeping prank
