@@ -8,6 +8,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 namespace {
 void SetActiveIfThere(const eng::Ref<eng::GameObject>& object, bool active) {
@@ -17,10 +18,7 @@ void SetActiveIfThere(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void PhoneCallOpening::PlaceActorsAndCamera(const ObjectList& AllPositions, int playerMarker, int bossMarker) {
     GameManager& gm = *GameManager::Instance;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm.ShowHidePlayerBossCam(true, true, true);
-    gm.ShowZodaRandomAimation();
-    gm.InitialCameraAngle();
+    StandardFirstStage();
     SetPosRotation(gm.PlayerParentReff.Get(), AllPositions, playerMarker);
     if (gm.BossAnimReff) gm.BossAnimReff->SetInteger("Equals", 4);
     SetPosRotation(gm.BossParentReff.Get(), AllPositions, bossMarker);

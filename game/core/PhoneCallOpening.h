@@ -17,8 +17,8 @@ public:
     using ObjectRef = eng::Ref<eng::GameObject>;
     using ObjectList = std::vector<ObjectRef>;
 
-    // The HUD, rigs and camera on, the random idle, the opening camera, the player and the boss at
-    // their markers, boss "Equals" 4. Shared with the tap-to-start opening.
+    // The level's standard first stage, then the player and the boss at their markers, boss
+    // "Equals" 4. Shared with the tap-to-start opening.
     static void PlaceActorsAndCamera(const ObjectList& AllPositions, int playerMarker, int bossMarker);
     // `PlaceActorsAndCamera`, then the level's "BossCalling" after 2 s.
     static void StartLevel(eng::Component& level, const ObjectList& AllPositions, int playerMarker = 1,

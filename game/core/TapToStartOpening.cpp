@@ -5,6 +5,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/PlayerHoldingObjects.h"
+#include "game/core/SetPosRotation.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 
@@ -24,6 +25,15 @@ void TapToStartOpening::ShowTapToStart() {
     }
     if (GameManager::Instance && GameManager::Instance->UpgradeButtons)
         GameManager::Instance->UpgradeButtons->SetActive(true);
+}
+
+void TapToStartOpening::BossFormShowTapToStart(const ObjectList& AllPositions, int playerMarker) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    gm->InitialCameraAngle();
+    if (gm->BossParentReff) gm->BossParentReff->SetActive(false);
+    SetPosRotation(gm->PlayerParentReff.Get(), AllPositions, playerMarker);
+    ShowTapToStart();
 }
 
 void TapToStartOpening::HideTapToStart() {

@@ -25,4 +25,7 @@ public:
     // tap's common part and the upgrade back button gone, "Equals" 3, the start reported, the
     // click, the idle props put away and `firstSequence` started on `level`.
     static void BossFormTap(eng::Component& level, eng::Task firstSequence);
+    // A boss-storyline form's button shown at the boss's desk: the opening camera, the boss rig
+    // away, the player at marker `playerMarker` and the tap-to-start button.
+    static void BossFormShowTapToStart(const ObjectList& AllPositions, int playerMarker = 1);
 };

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerCharacter.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
 #include "game/core/SoundManager.h"
@@ -63,6 +64,23 @@ void LevelScript::ShowBossDeskProps() {
     if (!gm || !gm->PlayerHoldings) return;
     Show(gm->PlayerHoldings->BossCup);
     Show(gm->PlayerHoldings->BossPaper);
+}
+
+void LevelScript::HideOfficeForScene() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    Hide(gm->PoolTable);
+    Hide(gm->CameraReff);
+    Hide(gm->BossParentReff);
+    Hide(gm->PlayerParentReff);
+}
+
+void LevelScript::SitInOfficeChair() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    SetPosRotation(gm->CameraReff, 3);
+    SetEquals(gm->PlayerAnimReff, 4);
+    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
 }
 
 void LevelScript::HideAll(const ObjectList& objects) {

@@ -55,6 +55,12 @@ public:
     static void HideAll(const ObjectList& objects);
     // The boss's cup and paper on the desk, for the levels played at the boss's desk.
     static void ShowBossDeskProps();
+    // The pool table, the office camera and both rigs hidden: a sub-scene with its own camera and
+    // actors plays in their place.
+    static void HideOfficeForScene();
+    // The player sat in her office chair: the camera at marker 3, "Equals" 4 and her character at
+    // marker 4 (the call's end in the levels played at a desk).
+    void SitInOfficeChair();
     // Panel `index` of `OptionsArray`; a panel the list does not have is logged.
     void ShowPanel(int index);
 

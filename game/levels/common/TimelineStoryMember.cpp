@@ -85,10 +85,7 @@ eng::Task TimelineStoryMember::StartNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     const Variant& v = Choices();
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    Hide(gm->PoolTable);
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    HideOfficeForScene();
     Show(Group1);
     if (v.startFastForward) gm->ShowFastForwardBtn();
     if (v.startSkip) Show(gm->SkipButton);

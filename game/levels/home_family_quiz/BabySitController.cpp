@@ -11,6 +11,7 @@
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 #include "game/core/services/MyAdsManager.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<BabySitController> BabySitController::Instance;
 
@@ -37,10 +38,7 @@ void BabySitController::Update() {
 void BabySitController::StartLevel() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
-    gm->InitialCameraAngle();
+    StandardFirstStage();
     if (gm->PlayerParentReff && gm->PlayerInitialPosition) {
         gm->PlayerParentReff->SetPosition(gm->PlayerInitialPosition->Position());
         gm->PlayerParentReff->SetRotation(gm->PlayerInitialPosition->Rotation());
@@ -64,12 +62,8 @@ void BabySitController::ShowTapToStart() { TapToStartOpening::ShowTapToStart(); 
 void BabySitController::TapToStartClick() { TapToStartOpening::TapToStartClick(*this, StartNow()); }
 
 eng::Task BabySitController::StartNow() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    Hide(gm->PoolTable);
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    HideOfficeForScene();
     Show(Group1);  // its timeline plays the son's scene
     co_await eng::Wait(2.0);
 }

@@ -25,12 +25,8 @@ void CakeController::Start() {
 }
 
 eng::Task CakeController::StartLevel() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    Hide(gm->PoolTable);
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    HideOfficeForScene();
     Show(Group1);
     co_await eng::Wait(2.0);
 }

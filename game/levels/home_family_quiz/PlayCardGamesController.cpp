@@ -3,7 +3,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
-#include "game/core/PlayerCharacter.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/changeAlpha.h"
 
@@ -22,13 +21,7 @@ void PlayCardGamesController::Start() {
     ShowTapToStart();
 }
 
-void PlayCardGamesController::ShowTapToStart() {
-    GameManager& gm = *GameManager::Instance;
-    gm.InitialCameraAngle();
-    Hide(gm.BossParentReff);
-    SetPosRotation(gm.PlayerParentReff, 1);
-    TapToStartOpening::ShowTapToStart();
-}
+void PlayCardGamesController::ShowTapToStart() { TapToStartOpening::BossFormShowTapToStart(AllPositions); }
 
 void PlayCardGamesController::TapToStartClick() {
     if (GameManager::Instance) HideAll(GameManager::Instance->BossLaptop);
@@ -36,13 +29,10 @@ void PlayCardGamesController::TapToStartClick() {
 }
 
 eng::Task PlayCardGamesController::StartLevel() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     if (changeAlpha::Instance) changeAlpha::Instance->FadeInStart();
     co_await eng::Wait(0.75);
     Hide(BossMainText);
-    SetPosRotation(gm->CameraReff, 3);
-    SetEquals(gm->PlayerAnimReff, 4);
-    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    SitInOfficeChair();
     co_await eng::Wait(0.5);
     Show(CardsGame_1);
 }

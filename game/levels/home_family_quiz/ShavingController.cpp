@@ -13,6 +13,7 @@
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 #include "game/core/UiRefs.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<ShavingController> ShavingController::Instance;
 
@@ -36,10 +37,7 @@ void ShavingController::Update() {
 void ShavingController::StartLevel() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
-    gm->InitialCameraAngle();
+    StandardFirstStage();
     Hide(Trimmer);
     if (gm->BossHoldings) Show(gm->BossHoldings->TelephoneHand);
     SetPosRotation(gm->PlayerParentReff, 2);

@@ -68,10 +68,7 @@ void TruthOrDareController::TapToStartClick() {
 eng::Task TruthOrDareController::StartNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    Hide(gm->PoolTable);
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    HideOfficeForScene();
     if (PlayableDir_1) Show(ObjectRef(&PlayableDir_1->Owner()));
     Show(gm->SkipButton);
     gm->ShowFastForwardBtn();

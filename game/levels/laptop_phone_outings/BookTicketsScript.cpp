@@ -8,10 +8,10 @@
 #include "game/core/LevelController.h"
 #include "game/core/OptionPulse.h"
 #include "game/core/PhoneCallOpening.h"
-#include "game/core/PlayerCharacter.h"
 #include "game/core/RunGate.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
+#include "game/levels/common/StandardFirstStage.h"
 #include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookTicketsScript> BookTicketsScript::Instance;
@@ -36,10 +36,7 @@ void BookTicketsScript::Update() {
 void BookTicketsScript::StartLevel() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
-    gm->InitialCameraAngle();
+    StandardFirstStage();
     if (gm->BossHoldings) Show(gm->BossHoldings->TelephoneHand);
     SetPosRotation(gm->PlayerParentReff, 1);
     SetPosRotation(gm->BossParentReff, 2);
@@ -51,12 +48,9 @@ void BookTicketsScript::BossCalling() { PhoneCallOpening::BossCalling(); }
 void BookTicketsScript::LiftTheCall() { PhoneCallOpening::LiftTheCall(*this, CallButton, LiftTheCallNow()); }
 
 eng::Task BookTicketsScript::LiftTheCallNow() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     co_await PhoneCallOpening::LiftTheCallNow(BossMainText, {.afterReturn = 1.0, .fade = false});
     Show(BooktoAmsterdamText);
-    SetPosRotation(gm->CameraReff, 3);
-    SetEquals(gm->PlayerAnimReff, 4);
-    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    SitInOfficeChair();
     Show(BookTicketsScreen);
     Show(BookTicketsBtns);
 }

@@ -45,12 +45,8 @@ void DrunkLevelController::TapToStartClick() {
 }
 
 eng::Task DrunkLevelController::StartLevel() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    Hide(gm->PoolTable);
-    Hide(gm->CameraReff);
-    Hide(gm->BossParentReff);
-    Hide(gm->PlayerParentReff);
+    HideOfficeForScene();
     Show(Group1);
     co_await eng::Wait(2.0);
 }

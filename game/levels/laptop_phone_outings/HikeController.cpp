@@ -2,13 +2,13 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
-#include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/OptionPulse.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/RunGate.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
+#include "game/levels/common/WalkUpToTheBoss.h"
 
 eng::Ref<HikeController> HikeController::Instance;
 
@@ -45,22 +45,7 @@ eng::Task HikeController::StartNow() {
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
     Show(gm->SkipButton);
     Show(GetARaiseText);
-    MoveToMarker(gm->PlayerParentReff, 1, 2.0f);
-    TurnTo(gm->PlayerParentReff, eng::Axis::Y, MarkerAngle(1, 1), 2.0f);
-    MoveToMarker(gm->CameraReff, 3, 2.0f);
-    if (gm->CameraReff) {
-        const glm::vec3 turn{MarkerAngle(3, 0), MarkerAngle(3, 1), gm->CameraReff->Euler().z};
-        eng::Tween::RotateTo(gm->CameraReff, turn, 2.0f).SetEase(eng::Ease::Linear);
-    }
-    co_await eng::Wait(2.0);
-    SetEquals(gm->PlayerAnimReff, 1);
-    co_await eng::Wait(1.0);
-    SetEquals(gm->BossAnimReff, 1);
-    SetPosRotation(gm->CameraReff, 4);
-    Show(WhatsUpText);
-    co_await eng::Wait(3.0);
-    SetPosRotation(gm->CameraReff, 5);
-    Hide(WhatsUpText);
+    co_await WalkUpToTheBoss(*this, WhatsUpText);
     ShowPanel(0);
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Statics.h"
-#include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/OptionPulse.h"
 #include "game/core/RunGate.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
+#include "game/levels/common/WalkUpToTheBoss.h"
 
 eng::Ref<CleanTableController> CleanTableController::Instance;
 
@@ -42,23 +42,8 @@ void CleanTableController::TapToStartClick() { TapToStartOpening::TapToStartClic
 eng::Task CleanTableController::StartNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     if (UIManager::Instance) UIManager::Instance->HideAllPages();
-    MoveToMarker(gm->PlayerParentReff, 1, 2.0f);
-    TurnTo(gm->PlayerParentReff, eng::Axis::Y, MarkerAngle(1, 1), 2.0f);
     Show(gm->SkipButton);
-    MoveToMarker(gm->CameraReff, 3, 2.0f);
-    if (gm->CameraReff) {
-        const glm::vec3 to{MarkerAngle(3, 0), MarkerAngle(3, 1), gm->CameraReff->Euler().z};
-        eng::Tween::RotateTo(gm->CameraReff.Get(), to, 2.0f).SetEase(eng::Ease::Linear);
-    }
-    co_await eng::Wait(2.0);
-    SetEquals(gm->PlayerAnimReff, 1);
-    co_await eng::Wait(1.0);
-    SetEquals(gm->BossAnimReff, 1);
-    SetPosRotation(gm->CameraReff, 4);
-    Show(WhatsUpText);
-    co_await eng::Wait(3.0);
-    SetPosRotation(gm->CameraReff, 5);
-    Hide(WhatsUpText);
+    co_await WalkUpToTheBoss(*this, WhatsUpText);
     Hide(gm->PlayerParentReff);
     ShowThrowingGame();
 }

@@ -14,6 +14,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<CommentsController> CommentsController::Instance;
 
@@ -36,11 +37,8 @@ void CommentsController::Update() {
 void CommentsController::StartLevel() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm->ShowHidePlayerBossCam(true, true, true);
-    gm->ShowZodaRandomAimation();
     HappyCustomers = 0;
-    gm->InitialCameraAngle();
+    StandardFirstStage();
     if (gm->BossHoldings) Show(gm->BossHoldings->TelephoneHand);
     SetPosRotation(gm->PlayerParentReff, 1);
     Invoke("BossCalling", 2.0f);

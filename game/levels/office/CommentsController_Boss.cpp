@@ -25,14 +25,7 @@ void CommentsController_Boss::Start() {
     ShowTapToStart();
 }
 
-void CommentsController_Boss::ShowTapToStart() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    gm->InitialCameraAngle();
-    Hide(gm->BossParentReff);
-    SetPosRotation(gm->PlayerParentReff, 1);
-    TapToStartOpening::ShowTapToStart();
-}
+void CommentsController_Boss::ShowTapToStart() { TapToStartOpening::BossFormShowTapToStart(AllPositions); }
 
 void CommentsController_Boss::TapToStartClick() {
     if (LevelOver()) return;

@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/OptionPulse.h"
 #include "game/core/PhoneCallOpening.h"
-#include "game/core/PlayerCharacter.h"
 #include "game/core/RunGate.h"
 #include "game/core/SoundSource.h"
 #include "game/core/UIManager.h"
@@ -42,11 +41,8 @@ void CustonerSupportController::BossCalling() { PhoneCallOpening::BossCalling();
 void CustonerSupportController::LiftTheCall() { PhoneCallOpening::LiftTheCall(*this, CallButton, LiftTheCallNow()); }
 
 eng::Task CustonerSupportController::LiftTheCallNow() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     co_await PhoneCallOpening::LiftTheCallNow(BossMainText, {.afterReturn = 1.0, .fade = true, .afterFade = 0.75});
-    SetPosRotation(gm->CameraReff, 3);
-    SetEquals(gm->PlayerAnimReff, 4);
-    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    SitInOfficeChair();
     MoveCharacter(CustomerIndex - 1);
     Show(ResultMarksParent);
 }

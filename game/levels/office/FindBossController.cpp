@@ -13,6 +13,7 @@
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 #include "game/core/UiRefs.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<FindBossController> FindBossController::Instance;
 
@@ -46,10 +47,7 @@ void FindBossController::Update() {
 
 void FindBossController::StartLevel() {
     GameManager& gm = *GameManager::Instance;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm.ShowHidePlayerBossCam(true, true, true);
-    gm.ShowZodaRandomAimation();
-    gm.InitialCameraAngle();
+    StandardFirstStage();
     SetPosRotation(gm.PlayerParentReff, 9);
     Invoke("BossCalling", 2.0f);
     ButtonSound();

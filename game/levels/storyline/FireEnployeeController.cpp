@@ -5,7 +5,6 @@
 #include "game/core/BossHoldingObjects.h"
 #include "game/core/GameManager.h"
 #include "game/core/PhoneCallOpening.h"
-#include "game/core/PlayerCharacter.h"
 #include "game/core/RunGate.h"
 
 eng::Ref<FireEnployeeController> FireEnployeeController::Instance;
@@ -40,9 +39,7 @@ void FireEnployeeController::LiftTheCall() { PhoneCallOpening::LiftTheCall(*this
 eng::Task FireEnployeeController::LiftTheCallNow() {
     const eng::Ref<GameManager> gm = GameManager::Instance;
     co_await PhoneCallOpening::LiftTheCallNow(BossMainText, {.afterReturn = 1.0, .fade = true, .afterFade = 0.75});
-    SetPosRotation(gm->CameraReff, 3);
-    SetEquals(gm->PlayerAnimReff, 4);
-    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    SitInOfficeChair();
     Show(AllEmployes);
     Hide(gm->BossParentReff);
     MoveCharacter();

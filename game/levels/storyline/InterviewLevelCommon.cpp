@@ -20,6 +20,7 @@
 #include "game/core/RunGate.h"
 #include "game/core/SoundSource.h"
 #include "game/core/UIManager.h"
+#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<InterviewLevelCommon> InterviewLevelCommon::Instance;
 
@@ -107,10 +108,7 @@ void InterviewLevelCommon::Update() {
 
 void InterviewLevelCommon::StartLevel() {
     GameManager& gm = *GameManager::Instance;
-    if (UIManager::Instance) UIManager::Instance->ShowIngamePage();
-    gm.ShowHidePlayerBossCam(true, true, true);
-    gm.ShowZodaRandomAimation();
-    gm.InitialCameraAngle();
+    StandardFirstStage();
     if (gm.BossHoldings) Show(gm.BossHoldings->TelephoneHand);
     SetPosRotation(gm.PlayerParentReff, 1);
     if (bossText) bossText->SetText(interviewGameData->bossText);

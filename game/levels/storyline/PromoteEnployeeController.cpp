@@ -4,7 +4,6 @@
 #include "engine/core/Statics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PhoneCallOpening.h"
-#include "game/core/PlayerCharacter.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/changeAlpha.h"
 
@@ -23,24 +22,15 @@ void PromoteEnployeeController::Start() {
     ShowTapToStart();
 }
 
-void PromoteEnployeeController::ShowTapToStart() {
-    GameManager& gm = *GameManager::Instance;
-    gm.InitialCameraAngle();
-    Hide(gm.BossParentReff);
-    SetPosRotation(gm.PlayerParentReff, 1);
-    TapToStartOpening::ShowTapToStart();
-}
+void PromoteEnployeeController::ShowTapToStart() { TapToStartOpening::BossFormShowTapToStart(AllPositions); }
 
 void PromoteEnployeeController::TapToStartClick() { TapToStartOpening::TapToStartClick(*this, StartLevel()); }
 
 eng::Task PromoteEnployeeController::StartLevel() {
-    const eng::Ref<GameManager> gm = GameManager::Instance;
     if (changeAlpha::Instance) changeAlpha::Instance->FadeInStart();
     co_await eng::Wait(0.75);
     Hide(BossMainText);
-    SetPosRotation(gm->CameraReff, 3);
-    SetEquals(gm->PlayerAnimReff, 4);
-    if (PlayerCharacter::Instance) SetPosRotation(ObjectRef(&PlayerCharacter::Instance->Owner()), 4);
+    SitInOfficeChair();
     MoveCharacter();
 }
 
