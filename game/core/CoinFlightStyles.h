@@ -77,25 +77,13 @@ inline constexpr CoinFlightStyle kCoinEffectScript_Story{
 };
 
 // A chapter's final reward: the milestone's flight, shrinking later and holding 3 s at its end.
-inline constexpr CoinFlightStyle kCoinEffectScript_StoryFinal{
-    .member = "CoinEffectScript_StoryFinal",
-    .flyOnEnable = false,
-    .start = CoinFlightStyle::Start::OwnPosition,
-    .coins = 10,
-    .delay = 0.0f,
-    .spacing = 0.1f,
-    .moveSeconds = 0.5f,
-    .moveEase = eng::Ease::Linear,
-    .scale = 0.5f,
-    .growSeconds = 1.25f,
-    .growEase = eng::Ease::OutBack,
-    .shrinkAfter = 1.25f,
-    .shrinkSeconds = 0.25f,
-    .shrinkEase = eng::Ease::OutBack,
-    .lifetime = 1.4f,
-    .afterLast = 3.0f,
-    .tweensRealtime = false,
-};
+inline constexpr CoinFlightStyle kCoinEffectScript_StoryFinal = [] {
+    CoinFlightStyle style = kCoinEffectScript_Story;
+    style.member = "CoinEffectScript_StoryFinal";
+    style.shrinkAfter = 1.25f;
+    style.afterLast = 3.0f;
+    return style;
+}();
 
 // The walk's cash pickup: one coin at each start point, the first at 0.85 s. Its tweens play at
 // full speed whatever the game speed; a coin goes before its shrink would show.
