@@ -6,9 +6,9 @@
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/SetPosRotation.h"
 #include "game/core/SoundManager.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
-#include "game/levels/common/StandardFirstStage.h"
 
 namespace {
 void SetActiveIfThere(const eng::Ref<eng::GameObject>& object, bool active) {

@@ -8,10 +8,10 @@
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/RunGate.h"
 #include "game/core/SetPosRotation.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 #include "game/core/services/MyAdsManager.h"
-#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<BabySitController> BabySitController::Instance;
 

@@ -9,9 +9,9 @@
 #include "game/core/OptionPulse.h"
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/RunGate.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
-#include "game/levels/common/StandardFirstStage.h"
 #include "game/levels/laptop_phone_outings/GuidedKeyboard.h"
 
 eng::Ref<BookTicketsScript> BookTicketsScript::Instance;

@@ -12,9 +12,9 @@
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/RunGate.h"
 #include "game/core/SoundManager.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/UIManager.h"
 #include "game/core/changeAlpha.h"
-#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<CommentsController> CommentsController::Instance;
 

@@ -10,10 +10,10 @@
 #include "game/core/PhoneCallOpening.h"
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/RunGate.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/TapToStartOpening.h"
 #include "game/core/UIManager.h"
 #include "game/core/UiRefs.h"
-#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<FindBossController> FindBossController::Instance;
 

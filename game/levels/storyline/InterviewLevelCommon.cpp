@@ -19,8 +19,8 @@
 #include "game/core/PlayerHoldingObjects.h"
 #include "game/core/RunGate.h"
 #include "game/core/SoundSource.h"
+#include "game/core/StandardFirstStage.h"
 #include "game/core/UIManager.h"
-#include "game/levels/common/StandardFirstStage.h"
 
 eng::Ref<InterviewLevelCommon> InterviewLevelCommon::Instance;
 

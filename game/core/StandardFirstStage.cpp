@@ -1,4 +1,4 @@
-#include "game/levels/common/StandardFirstStage.h"
+#include "game/core/StandardFirstStage.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
