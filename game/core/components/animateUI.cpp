@@ -3,11 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 void animateUI::Awake() { MyInitialScale = Owner().LocalScale(); }
 
 void animateUI::OnEnable() {
     eng::GameObject& self = Owner();
+    // An element enabled before its first layout stands at its parent's centre; the loops move from
+    // where it is laid out.
+    if (auto* rect = self.GetComponent<eng::RectTransform>()) rect->Refresh();
     if (loop) {
         eng::Tween::ScaleTo(self, glm::vec3(scaleLength), time)
             .SetEase(eng::Ease::Linear)

@@ -41,6 +41,9 @@ TEST_P(QuizScripts, PlaysFromAPreparedSaveThroughTheResultPageToTheNextLevel) {
     const nlohmann::json dump = run.Dump(std::string(s.name) + "_next_level.json");
     ASSERT_FALSE(dump.is_discarded()) << "no state dump";
     EXPECT_TRUE(run.LevelStarted(dump, s.next)) << run.Log();
+    // The flying bubble is up during play; a script's taps must never land on it or its offer.
+    for (const std::string call : dump.at("serviceCalls"))
+        EXPECT_EQ(call.find("ShowRewarded("), std::string::npos) << "a rewarded video was asked for: " << call;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,12 @@
 // frozen offer, the reward worn everywhere, and its analytics.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelController.h"
@@ -105,4 +109,26 @@ TEST(FlyingBubble, WithEverythingOwnedThereIsNoBubble) {
     ToTheBubble(game);
     EXPECT_FALSE(game.Manager().FlyingObject->ActiveSelf());
     EXPECT_TRUE(game.Logged("all are Unlocked No need of Flying Rv"));
+}
+
+TEST(FlyingBubble, FliesToAndFroAlongTheTopOfTheScreen) {
+    // Enabled before the first layout, its loops once swung it from the screen's centre, over
+    // whatever a level lays out in the middle.
+    PlayHarness game = PlayHarness::FromSave(AllOwnedBut(9, {2, 3, 4, 6, 1, 2, 5, 2, 3}), road::RoadContent());
+    ToTheBubble(game);
+    eng::GameObject* bubble = eng::ScriptDriver::Find("FlyingReward/Flight/RvButton");
+    ASSERT_TRUE(bubble && bubble->ActiveInHierarchy()) << game.LogText();
+    const float top = static_cast<float>(eng::Screen::Height());
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (int step = 0; step < 90; ++step) {  // two crossings of 4 s
+        game.Seconds(0.1);
+        const std::optional<glm::vec2> at = eng::ScriptDriver::ScreenPointOf(*bubble);
+        ASSERT_TRUE(at);
+        low = glm::min(low, *at);
+        high = glm::max(high, *at);
+    }
+    EXPECT_NEAR(low.x, 140, 20);
+    EXPECT_NEAR(high.x, 940, 20);
+    EXPECT_NEAR(low.y, top - 330, 5) << "bobbing 30 pixels below the top's 330";
+    EXPECT_NEAR(high.y, top - 300, 5);
 }
