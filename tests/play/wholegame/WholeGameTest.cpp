@@ -1,14 +1,16 @@
 // The whole game as a new player plays it: the shipped program, headless, from an empty data
 // folder, driven over `--play -` through the real input path. Each position's play script runs when
-// its level has started; between levels the driver does what the screen asks: it closes every
-// advert, opens the desk phone when it rings, claims what the claim page offers, taps Play on the
-// story map, takes the promotion, leaves a store the level opened, walks each walk and declines
-// each gate (never a rewarded video).
-// Positions still being built are stepped over with the developer menu's jump. Past the order's end
-// the story map opens the replay chapter, whose first level is played too.
+// its level has started, from position 0 through every level of the order to the last; between
+// levels the driver does what the screen asks: it closes every advert, claims what the claim page
+// offers, taps Play on the story map, takes the promotion, leaves a store the level opened, walks
+// each walk and declines each gate (never a rewarded video). When a level rings the desk phone, the
+// driver picks it up and plays the conversation (or mail) it released to its won page, takes the
+// reward and plays the reloaded level from its opening. Past the order's end the story map opens
+// the replay chapter, whose first level is played too.
 // Checked along the road: after every level the position and the levels played advance by the order's
 // rules and the chapter bars by theirs, the save on disk says the same; at the four hand-overs the
-// chapter, the boss and the bars; at the end the log holds no error line the game does not mean.
+// chapter, the boss and the bars; after each conversation its counter, its reward and the save; at
+// the end the log holds no error line the game does not mean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,11 +41,23 @@ constexpr std::array<int, 4> kChapterBoss = {1, 5, 4, 5};
 // The hand-over level of chapter 2 shows the old boss (model 2) and saves the manager at its end.
 constexpr std::array<int, 4> kHandOverBoss = {1, 2, 4, 5};
 constexpr int kPositions = 125;
-// The positions whose level rings the desk phone for the app it releases, with the app's button
-// (the level map's phone rows less the two apps that have no page and do not ring).
-const std::map<int, const char*> kRinging = {{9, "Chat"},       {18, "Chat"},      {23, "Mail"},   {29, "Dating"},
-                                             {35, "Chat"},      {44, "VideoCall"}, {49, "Dating"}, {53, "Mail"},
-                                             {61, "VideoCall"}, {72, "Dating"},    {85, "Dating"}};
+// The positions whose level rings the desk phone: the app it releases (its home-screen button and
+// its slot in the phone arrays) and the conversation (the mail) it releases, which the road plays.
+// Position 3 releases the first chat and its own script plays it; the interview (15) and stock
+// market (67) buttons have no page and release nothing, so the phone does not ring for them.
+struct Release {
+    const char* app;
+    int slot;
+    int conversation;
+};
+const std::map<int, Release> kRinging = {{9, {"Chat", 0, 2}},       {18, {"Chat", 0, 3}},   {23, {"Mail", 3, 1}},
+                                         {29, {"Dating", 1, 1}},    {35, {"Chat", 0, 4}},   {44, {"VideoCall", 2, 1}},
+                                         {49, {"Dating", 1, 2}},    {53, {"Mail", 3, 2}},   {57, {"Chat", 0, 5}},
+                                         {61, {"VideoCall", 2, 2}}, {72, {"Dating", 1, 3}}, {74, {"Mail", 3, 3}},
+                                         {85, {"Dating", 1, 4}}};
+// What a won conversation (a replied mail) pays when its reward is collected.
+constexpr int kConversationCash = 100;
+constexpr int kMailSlot = 3;
 
 // The chapter (1 to 4) a first run counts a position in; 0 before chapter 1.
 int ChapterOf(int position) {
@@ -61,19 +75,6 @@ bool ExpectedError(const std::string& line) {
         R"(\[error\] (Skipping level is : \d+|CorrectAnswer : \d+|OnTimelineFinished|Level finish|)"
         R"(CanShowAd_Upgrade \d : (True|False)|Interstitial not shown at Level_Completed))");
     return std::regex_match(line, meant);
-}
-
-// Faults the run found in levels it does not own, logged or asked for but not fatal to the road;
-// each is reported to its level's owner and leaves this list once mended.
-const std::vector<std::string> kKnownFaults = {
-    // The memory cards' script (position 116) taps onto the flying bubble and its offer's accept.
-    "adverts.ShowRewarded(flying_rv)",
-};
-
-bool KnownFault(const std::string& line) {
-    for (const std::string& fault : kKnownFaults)
-        if (line.find(fault) != std::string::npos) return true;
-    return false;
 }
 
 // What a first run's counters should read, advanced by the order's rules as the run goes.
@@ -248,20 +249,68 @@ public:
     }
 
     // The desk phone once it can be tapped after the level's opening camera: the home screen, the
-    // app that rang (its advert closed), back, and the phone put away before the level plays on.
-    void OpenPhone(const std::string& app) {
+    // app that rang (its advert closed), and the conversation it released played through, the first
+    // reply of each panel (the dating deck liked, the new mail opened and answered), to its won page,
+    // whose reward reloads the level. Checked: the conversation is consumed, paid once, and saved.
+    void OpenPhone(const Release& release) {
+        SCOPED_TRACE(std::string("the ") + release.app + " conversation " + std::to_string(release.conversation));
+        const nlohmann::json before = Progress();
+        EXPECT_EQ(before.at("MobilePhoneAppsDataStore")[release.slot].get<int>(), release.conversation - 1)
+            << "the ones released before were had";
         for (const std::string& line :
              {std::string("frames 2"), std::string("wait 2.3"), std::string("tap DeskPhone/Phone3d"),
-              std::string("until Screen/Home active 6"), std::string("wait 1"), "tap Home/Apps/" + app,
-              std::string("until AdvertPage/Close active 2"), std::string("tap AdvertPage/Close"),
-              std::string("wait 1")})
+              std::string("until Screen/Home active 6"), std::string("wait 1"),
+              "tap Home/Apps/" + std::string(release.app), std::string("until AdvertPage/Close active 2"),
+              std::string("tap AdvertPage/Close")})
             Send(line);
+        if (!Converse(release)) return;
         Refresh();
         if (!Alive()) return;
-        const std::string back = Find(".*Screen/\\w+Page/Header/Back");
-        EXPECT_FALSE(back.empty()) << "the " << app << " page did not open";
-        if (!back.empty()) Send("tap " + back);
-        for (const char* line : {"until Screen/Close active 3", "tap Screen/Close", "frames 10"}) Send(line);
+        const nlohmann::json& after = Progress();
+        EXPECT_EQ(after.at("MobilePhoneAppsDataStore")[release.slot].get<int>(), release.conversation);
+        EXPECT_EQ(after.at("GameCoins").get<int>(), before.at("GameCoins").get<int>() + kConversationCash);
+        if (release.slot == kMailSlot) {
+            EXPECT_EQ(after.at("EmailsPhoneReadDataStore")[release.conversation - 1].get<int>(), 1);
+        }
+        EXPECT_FALSE(Shows("Canvas/PhoneHome")) << "the phone is put away with the reward";
+        const std::optional<GameData> saved = run_.Saved();
+        ASSERT_TRUE(saved) << "the save reads back after the conversation";
+        EXPECT_EQ(saved->MobilePhoneAppsDataStore[release.slot], release.conversation);
+        EXPECT_EQ(saved->GameCoins, after.at("GameCoins").get<int>());
+    }
+
+    // Answers what the open app shows until its won page, then takes the reward; false (a failure
+    // added) when the conversation is lost or stops without an end.
+    bool Converse(const Release& release) {
+        std::set<std::string> answered;
+        for (int step = 0; step < 120; ++step) {
+            Send("wait 0.5");
+            Refresh();
+            if (!Alive()) return false;
+            if (const std::string next = Find(".*Screen/\\w+Page/Won/Next"); !next.empty()) {
+                Send("tap " + next);
+                Send("frames 3");
+                return true;
+            }
+            if (!Find(".*Screen/\\w+Page/Lost").empty()) {
+                ADD_FAILURE() << "the first replies lost the conversation";
+                return false;
+            }
+            // The mail just delivered, then its reply and first answer; the deck's like, a card at a time.
+            const std::string mail = std::to_string(release.conversation);
+            for (const std::string& pattern :
+                 {std::string(".*Screen/\\w+Page/Panel\\d/Option1"), std::string(".*Screen/DatingPage/Deck/Cards/Like"),
+                  ".*EmailsPage/Open/Mail" + mail + "/Answers/Option1", ".*EmailsPage/Open/Mail" + mail + "/Bar/Reply",
+                  ".*EmailsPage/Inbox/List/Mail" + mail}) {
+                const std::string path = Find(pattern);
+                if (path.empty() || (answered.contains(path) && !path.ends_with("/Like"))) continue;
+                answered.insert(path);
+                Send("tap " + path);
+                break;
+            }
+        }
+        ADD_FAILURE() << "the conversation did not end; on screen: " << Screen();
+        return false;
     }
 
     // The pages and panels shown, for a failure message.
@@ -301,7 +350,7 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
     Expected expected;
     int position = -1;  // the position whose level the road is at
     int last = -1;      // the last position the road played or stepped over from there
-    std::set<int> played, handedOver;
+    std::set<int> played, handedOver, phoned;
     bool replaying = false, done = false;
     for (int step = 0; step < 5000 && !done && !testing::Test::HasFailure(); ++step) {
         road.Refresh();
@@ -374,8 +423,11 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
         ASSERT_FALSE(played.contains(position) && !replaying)
             << "position " << position << " did not lead on; on screen: " << road.Screen() << "\n"
             << road.Tail();
-        if (const auto ringing = kRinging.find(position); ringing != kRinging.end() && !played.contains(position))
+        if (const auto ringing = kRinging.find(position); ringing != kRinging.end() && !phoned.contains(position)) {
+            phoned.insert(position);  // the reward reloads the level, which then plays from its opening
             road.OpenPhone(ringing->second);
+            continue;
+        }
         played.insert(position);
         if (route->aimsAtSleepers) {
             road.AimAtSleepers();
@@ -395,13 +447,12 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
     EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), 5);
     EXPECT_EQ(road.Progress().at("StoryFillBarStatus")[4].get<int>(), 1);
     for (const std::string call : road.Dump().at("serviceCalls"))
-        EXPECT_TRUE(call.find("ShowRewarded(") == std::string::npos || KnownFault(call))
-            << "a rewarded video was asked for: " << call;
+        EXPECT_TRUE(call.find("ShowRewarded(") == std::string::npos) << "a rewarded video was asked for: " << call;
     EXPECT_EQ(road.Quit(), 0) << road.Tail();
 
     std::istringstream log(run.Log());
     for (std::string line; std::getline(log, line);) {
         if (!line.starts_with("[error]")) continue;
-        EXPECT_TRUE(ExpectedError(line) || KnownFault(line)) << line;
+        EXPECT_TRUE(ExpectedError(line)) << line;
     }
 }
