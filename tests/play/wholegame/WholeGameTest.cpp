@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/play/wholegame/FirstRunFigures.h"
 #include "tests/support/LevelRoute.h"
 #include "tests/support/PipedProgram.h"
 #include "tests/support/ProgramRun.h"
@@ -446,6 +447,26 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
     EXPECT_EQ(road.Progress().at("StoryLevelPlayingIndex").get<int>(), 5);
     EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), 5);
     EXPECT_EQ(road.Progress().at("StoryFillBarStatus")[4].get<int>(), 1);
+
+    // The end figures worked out from the rules (FirstRunFigures.cpp), once the replay's second level
+    // has walked its walk, against the dump and the save read back.
+    for (int step = 0; step < 20 && !road.Shows("Canvas/HoldToRun"); ++step) {
+        road.Send("frames 30");
+        road.Refresh();
+    }
+    road.Walk();
+    road.Refresh();
+    const std::optional<GameData> saved = run.Saved();
+    ASSERT_TRUE(saved) << "the save reads back at the end";
+    const FirstRunFigures& figures = FirstRunEnd();
+    GameData::ForEachField<false>(
+        [&](const char* name, const auto& expected, const auto& inSave) {
+            if (!figures.stated.contains(name)) return;
+            EXPECT_EQ(road.Progress().at(name), nlohmann::json(expected)) << name << " in the dump";
+            EXPECT_EQ(inSave, expected) << name << " in the save";
+        },
+        figures.record, *saved);
+
     for (const std::string call : road.Dump().at("serviceCalls"))
         EXPECT_TRUE(call.find("ShowRewarded(") == std::string::npos) << "a rewarded video was asked for: " << call;
     EXPECT_EQ(road.Quit(), 0) << road.Tail();
