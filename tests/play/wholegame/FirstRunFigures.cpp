@@ -26,11 +26,23 @@ constexpr int kWalks[] = {7, 12, 14, 20, 22, 27, 31, 33, 37, 40, 43, 50, 57, 60,
 constexpr int kCoinsPerWalk = 4;
 constexpr int kCoinValue = 5;
 
-// Conversations the run plays on the desk phone to a win and leaves by Next, which pays 100: the
-// forced first chat of the office search at 3. Elsewhere the run opens the app that rang and goes back
-// without answering, which consumes nothing; the e-mail app delivers one mail per visit while the
-// level's release allows it (at 23 and 53, the run reads none).
-constexpr int kWonConversations[] = {3};
+// The desk phone where it rings and the run opens it (the level map's app levels less the two apps
+// without a page, and less 57 and 74, whose phone the run leaves alone). A conversation played to a win
+// and left by Next pays 100 and is consumed (its app's counter moves on); opened and left unanswered it
+// consumes nothing. The e-mail app delivers one mail per visit while the level's release allows it,
+// answered or not; an answered mail is read and pays 100 too. The office search's forced first chat at
+// 3 is its own script's.
+enum PhoneSlot { kChat = 0, kDating = 1, kVideoCall = 2, kEmail = 3 };
+struct PhoneVisit {
+    int position;
+    PhoneSlot slot;
+    bool played;
+};
+constexpr PhoneVisit kPhoneVisits[] = {
+    {3, kChat, true},     {9, kChat, false},       {18, kChat, false},      {23, kEmail, false},
+    {29, kDating, false}, {35, kChat, false},      {44, kVideoCall, false}, {49, kDating, false},
+    {53, kEmail, false},  {61, kVideoCall, false}, {72, kDating, false},    {85, kDating, false},
+};
 constexpr int kConversationPay = 100;
 
 // The new game's cash, and the salary the result page's Next pays for either outcome:
@@ -97,14 +109,26 @@ Reward Fill(Meter meter, const GameData& d) {
     return d.UnlockedCharacters[meter.outfitSlot] ? Reward::Cash : Reward::Outfit;
 }
 
+// What Work comes to, for a reader checking it by hand:
+// - 111 result pages: the 110 positions from 2 to 124 less the trivia, and the replay's 108.
+// - Savage meter 12 times (3 and the 11 pranks), angel meter 99 times.
+// - Angel: 10 x 10 gives the ring (15), 20 x 5 outfit 8, worn (41), then 500 cash at the 50th, 70th
+//   and 90th fill (66, 93, 116); 9 x 5 more leave 45.
+// - Savage: 10 x 10 gives the horns (89, after the ring, so the horns are worn and the ring is off);
+//   2 x 5 more leave 10.
+// - Cash: 250 + 111 x 250 + 24 walks x 4 x 5 + 3 x 500 + 1 chat x 100 = 30080.
+// - Promotion: 107 steps (the pages from 7 on); 6 + 6 + 7 x 9 = 75 of them reach title 10 (after 12,
+//   19, 29, 40, 50, 60, 71, 81 and 91), and the bar then fills to 100 and stays there.
+// - Levels played 1 + 111 + 13 trivia = 125; outfits on offer 3 + 4 = 7, ornaments 0 + 4 = 4.
 FirstRunFigures Work() {
     FirstRunFigures f;
     GameData& d = f.record;
+    d.GameCoins = kNewGameCash;
 
     for (const int position : ResultPages()) {
         if (position > 6) {
             const float step = d.PlayerPromotionIndex <= 2 ? 100.0f / 6.0f : 100.0f / 9.0f;
-            d.PromotionFillValue = std::min(d.PromotionFillValue + step, 100.0f);
+            d.PromotionFillValue += step;
             if (d.PromotionFillValue > 99.0f) d.PromotionFillValue = 100.0f;
             if (d.PromotionFillValue >= 100.0f && d.PlayerPromotionIndex < kTitles) {
                 ++d.PlayerPromotionIndex;
@@ -137,7 +161,6 @@ FirstRunFigures Work() {
     static_assert(Holds(kWalks, kReplayStart + 1));
     const int walks = static_cast<int>(std::size(kWalks)) + 1;  // and the replay's walk at 109
     d.GameCoins += walks * kCoinsPerWalk * kCoinValue;
-    d.GameCoins += static_cast<int>(std::size(kWonConversations)) * kConversationPay;
     d.DressUnlokcedCount += static_cast<int>(std::size(kOutfitSteps));
     d.OrnamentsUnlocked += static_cast<int>(std::size(kOrnamentSteps));
     d.CurrentLevel = kReplayStart + 1;
@@ -168,7 +191,17 @@ FirstRunFigures Work() {
     d.MobilePhoneAppsUnlocked = {1, 1, 1, 1, 1, 1};
     d.MobilePhoneAvailableMessages = {5, 4, 2, 3, 0, 0};
     d.MobilePhoneCarryMessageIndex = 2;
-    d.MobilePhoneAppsDataStore = {1, 0, 0, 2, 0, 0};
+    for (const PhoneVisit& visit : kPhoneVisits) {
+        int& consumed = d.MobilePhoneAppsDataStore[visit.slot];
+        if (visit.slot == kEmail) ++consumed;  // delivered, mail number `consumed`
+        if (!visit.played) continue;
+        if (visit.slot == kEmail) {
+            d.EmailsPhoneReadDataStore[consumed - 1] = 1;
+        } else {
+            ++consumed;
+        }
+        d.GameCoins += kConversationPay;
+    }
 
     f.stated = {"GameCoins",
                 "AnglePAFillValue",
