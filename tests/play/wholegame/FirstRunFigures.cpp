@@ -26,22 +26,20 @@ constexpr int kWalks[] = {7, 12, 14, 20, 22, 27, 31, 33, 37, 40, 43, 50, 57, 60,
 constexpr int kCoinsPerWalk = 4;
 constexpr int kCoinValue = 5;
 
-// The desk phone where it rings and the run opens it (the level map's app levels less the two apps
-// without a page, and less 57 and 74, whose phone the run leaves alone). A conversation played to a win
-// and left by Next pays 100 and is consumed (its app's counter moves on); opened and left unanswered it
-// consumes nothing. The e-mail app delivers one mail per visit while the level's release allows it,
-// answered or not; an answered mail is read and pays 100 too. The office search's forced first chat at
+// The desk phone: wherever it rings for a released conversation (every app level but the two apps
+// without a page), the run picks it up and plays the conversation with the first reply of each panel
+// to its won page (the dating deck liked, the new mail opened and answered), whose Next pays 100. A
+// played conversation is consumed: its app's counter moves on (the e-mail app's counts the mails
+// delivered, one per visit), and an answered mail is read. The office search's forced first chat at
 // 3 is its own script's.
 enum PhoneSlot { kChat = 0, kDating = 1, kVideoCall = 2, kEmail = 3 };
 struct PhoneVisit {
     int position;
     PhoneSlot slot;
-    bool played;
 };
 constexpr PhoneVisit kPhoneVisits[] = {
-    {3, kChat, true},     {9, kChat, false},       {18, kChat, false},      {23, kEmail, false},
-    {29, kDating, false}, {35, kChat, false},      {44, kVideoCall, false}, {49, kDating, false},
-    {53, kEmail, false},  {61, kVideoCall, false}, {72, kDating, false},    {85, kDating, false},
+    {3, kChat},    {9, kChat},   {18, kChat}, {23, kEmail},     {29, kDating}, {35, kChat},  {44, kVideoCall},
+    {49, kDating}, {53, kEmail}, {57, kChat}, {61, kVideoCall}, {72, kDating}, {74, kEmail}, {85, kDating},
 };
 constexpr int kConversationPay = 100;
 
@@ -116,7 +114,7 @@ Reward Fill(Meter meter, const GameData& d) {
 //   and 90th fill (66, 93, 116); 9 x 5 more leave 45.
 // - Savage: 10 x 10 gives the horns (89, after the ring, so the horns are worn and the ring is off);
 //   2 x 5 more leave 10.
-// - Cash: 250 + 111 x 250 + 24 walks x 4 x 5 + 3 x 500 + 1 chat x 100 = 30080.
+// - Cash: 250 + 111 x 250 + 24 walks x 4 x 5 + 3 x 500 + 14 conversations x 100 = 31380.
 // - Promotion: 107 steps (the pages from 7 on); 6 + 6 + 7 x 9 = 75 of them reach title 10 (after 12,
 //   19, 29, 40, 50, 60, 71, 81 and 91), and the bar then fills to 100 and stays there.
 // - Levels played 1 + 111 + 13 trivia = 125; outfits on offer 3 + 4 = 7, ornaments 0 + 4 = 4.
@@ -192,14 +190,8 @@ FirstRunFigures Work() {
     d.MobilePhoneAvailableMessages = {5, 4, 2, 3, 0, 0};
     d.MobilePhoneCarryMessageIndex = 2;
     for (const PhoneVisit& visit : kPhoneVisits) {
-        int& consumed = d.MobilePhoneAppsDataStore[visit.slot];
-        if (visit.slot == kEmail) ++consumed;  // delivered, mail number `consumed`
-        if (!visit.played) continue;
-        if (visit.slot == kEmail) {
-            d.EmailsPhoneReadDataStore[consumed - 1] = 1;
-        } else {
-            ++consumed;
-        }
+        const int had = d.MobilePhoneAppsDataStore[visit.slot]++;  // mail number had + 1 delivered
+        if (visit.slot == kEmail) d.EmailsPhoneReadDataStore[had] = 1;
         d.GameCoins += kConversationPay;
     }
 
