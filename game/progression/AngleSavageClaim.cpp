@@ -96,7 +96,8 @@ void AngleSavageClaim::ClaimCash(int32_t& meter, const ObjectRef& button) {
 }
 
 void AngleSavageClaim::changeMotionBlur2(float newValue) {
-    if (TotalCoins) TotalCoins->SetText("$" + std::to_string(static_cast<int>(newValue)));
+    // Not "$" + std::to_string(...): GCC 12 at -O3 warns falsely (-Wrestrict) inside that operator+.
+    if (TotalCoins) TotalCoins->SetText(eng::Str("$", static_cast<int>(newValue)));
 }
 
 void AngleSavageClaim::ShowLevelCompletePage() { ReloadScene(); }
