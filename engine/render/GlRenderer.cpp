@@ -98,12 +98,12 @@ bool GlRenderer::Init(std::string& why) {
                           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     bool built = spriteProgram_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, gles) &&
                  BuildOutlineProgram(gles);
-    for (int textured = 0; textured < 2 && built; ++textured) {
-        GlProgram& m = meshPrograms_[textured];
-        built =
-            m.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles, textured ? "#define TEXTURED\n" : "");
-        meshUniforms_[textured] = {m.Uniform("uViewProjection"), m.Uniform("uLightDirection"),
-                                   m.Uniform("uLightColour"), m.Uniform("uAmbient")};
+    for (int variant = 0; variant < 4 && built; ++variant) {
+        GlProgram& m = meshPrograms_[variant];
+        built = m.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles,
+                        Str(variant & 1 ? "#define TEXTURED\n" : "", variant & 2 ? "#define FLAT\n" : ""));
+        meshUniforms_[variant] = {m.Uniform("uViewProjection"), m.Uniform("uLightDirection"), m.Uniform("uLightColour"),
+                                  m.Uniform("uAmbient")};
     }
     for (int variant = 0; variant < 4 && built; ++variant) {
         GlProgram& o = overlayPrograms_[variant];
@@ -117,8 +117,9 @@ bool GlRenderer::Init(std::string& why) {
     }
     spriteViewProjection_ = spriteProgram_.Uniform("uViewProjection");
     spriteUvScale_ = spriteProgram_.Uniform("uUvScale");
-    for (GlProgram* program : {&meshPrograms_[0], &meshPrograms_[1], &spriteProgram_, &overlayPrograms_[0],
-                               &overlayPrograms_[1], &overlayPrograms_[2], &overlayPrograms_[3]}) {
+    for (GlProgram* program :
+         {&meshPrograms_[0], &meshPrograms_[1], &meshPrograms_[2], &meshPrograms_[3], &spriteProgram_,
+          &overlayPrograms_[0], &overlayPrograms_[1], &overlayPrograms_[2], &overlayPrograms_[3]}) {
         glUseProgram(program->Id());
         glUniform1i(program->Uniform("uTexture"), 0);
     }
@@ -229,7 +230,8 @@ void GlRenderer::DrawBatches() {
     for (const MeshBatch& batch : batches_) {
         const GpuMesh* mesh = resources_.Mesh(batch.mesh);
         if (!mesh) continue;
-        if (const unsigned wanted = meshPrograms_[batch.texture ? 1 : 0].Id(); wanted != program) {
+        if (const unsigned wanted = meshPrograms_[(batch.texture ? 1 : 0) + (mesh->flatFaces ? 2 : 0)].Id();
+            wanted != program) {
             program = wanted;
             glUseProgram(program);
         }
@@ -283,9 +285,9 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const DirectionalLight& ligh
     // Opaque meshes leave the target's alpha alone, so textures with holes cannot punch through it.
     const glm::vec3 lightDirection =
         glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
-    for (int textured = 0; textured < 2; ++textured) {
-        const MeshUniforms& u = meshUniforms_[textured];
-        glUseProgram(meshPrograms_[textured].Id());
+    for (int variant = 0; variant < 4; ++variant) {
+        const MeshUniforms& u = meshUniforms_[variant];
+        glUseProgram(meshPrograms_[variant].Id());
         glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
         glUniform3fv(u.lightColour, 1, glm::value_ptr(light.colour));

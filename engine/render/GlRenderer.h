@@ -89,9 +89,9 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
     std::string rendererString_;
     GlResources resources_;
-    // Index 1 is textured; the 2D layer's index adds 2 for a fill amount.
-    GlProgram meshPrograms_[2], overlayPrograms_[4], spriteProgram_;
-    MeshUniforms meshUniforms_[2]{};
+    // Index 1 is textured; a mesh's index adds 2 for flat faces, the 2D layer's 2 for a fill amount.
+    GlProgram meshPrograms_[4], overlayPrograms_[4], spriteProgram_;
+    MeshUniforms meshUniforms_[4]{};
     OverlayUniforms overlayUniforms_[4]{};
     GlProgram outlineProgram_;
     struct OutlineUniforms {

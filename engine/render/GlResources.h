@@ -20,6 +20,9 @@ struct GpuMesh {
     int indexCount = 0;
     size_t vertexCount = 0;
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of the positions, for culling
+    // Every triangle has the same normal and colour at its three corners: drawn with the FLAT
+    // program, lit once per vertex.
+    bool flatFaces = false;
 };
 
 class GlResources {

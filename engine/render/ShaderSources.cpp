@@ -1,9 +1,11 @@
 // The renderer's GLSL: lit meshes, drawn instanced (each instance brings its model and normal
 // matrices, colour, texture offset and lit flag); world sprites (lines, particles, labels); the 2D
 // layer with fill amounts. Glyph atlases are swizzled to white + coverage and addressed in pixels
-// (uUvScale). The mesh and 2D programs are built in variants (TEXTURED, FILLED): llvmpipe runs
-// both sides of a branch for every pixel, so what a draw does not need is left out of its program
-// rather than skipped at run time.
+// (uUvScale). The mesh and 2D programs are built in variants (TEXTURED, FILLED, FLAT): llvmpipe
+// runs both sides of a branch for every pixel, so what a draw does not need is left out of its
+// program rather than skipped at run time. FLAT is for meshes whose every triangle has one normal
+// and one colour at its three corners (boxes, planes, quads): their lighting is the same at every
+// pixel of a triangle, so it is worked out once per vertex and not interpolated at all.
 #include "engine/render/ShaderSources.h"
 
 namespace eng::shaders {
@@ -18,41 +20,67 @@ layout(location = 8) in mat3 aNormalMatrix;
 layout(location = 11) in vec4 aTint;
 layout(location = 12) in vec3 aUvOffsetLit;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
 out vec2 vUv;
+#ifdef FLAT
+uniform vec3 uLightDirection;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+flat out vec4 vFlatColour;
+#else
+out vec3 vNormal;
 out vec4 vColour;
 flat out vec4 vTint;
 flat out float vLit;
+#endif
 void main() {
-    vNormal = aNormalMatrix * aNormal;
     vUv = aUv + aUvOffsetLit.xy;
+#ifdef FLAT
+    vec4 colour = aTint * aColour;
+    if (aUvOffsetLit.z > 0.5) {
+        float diffuse = max(dot(normalize(aNormalMatrix * aNormal), -uLightDirection), 0.0);
+        colour.rgb *= uAmbient + uLightColour * diffuse;
+    }
+    vFlatColour = colour;
+#else
+    vNormal = aNormalMatrix * aNormal;
     vColour = aColour;
     vTint = aTint;
     vLit = aUvOffsetLit.z;
+#endif
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
+#ifdef FLAT
+flat in vec4 vFlatColour;
+#else
+in vec3 vNormal;
 in vec4 vColour;
 flat in vec4 vTint;
 flat in float vLit;
-uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
+#endif
+uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColour;
 void main() {
+#ifdef FLAT
+    vec4 colour = vFlatColour;
+#else
     vec4 colour = vTint * vColour;
+#endif
 #ifdef TEXTURED
     colour *= texture(uTexture, vUv);
 #endif
+#ifndef FLAT
     if (vLit > 0.5) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         colour.rgb *= uAmbient + uLightColour * diffuse;
     }
+#endif
     fragColour = colour;
 }
 )";
