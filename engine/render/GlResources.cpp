@@ -25,19 +25,6 @@ void SetMeshLayout() {
     }
 }
 
-// True when each triangle's corners share one normal and one colour (absent ones are the same
-// everywhere), so its lighting does not change across it.
-bool FlatFaces(const MeshData& data) {
-    for (size_t t = 0; t + 2 < data.indices.size(); t += 3) {
-        const uint32_t a = data.indices[t], b = data.indices[t + 1], c = data.indices[t + 2];
-        if (!data.normals.empty() && (data.normals[a] != data.normals[b] || data.normals[a] != data.normals[c]))
-            return false;
-        if (!data.colours.empty() && (data.colours[a] != data.colours[b] || data.colours[a] != data.colours[c]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 GlResources::~GlResources() { Release(); }
@@ -130,7 +117,7 @@ bool GlResources::Upload(GpuMesh& mesh, const MeshData& data, const char* what) 
     glBindVertexArray(0);
     mesh.vertexCount = data.positions.size();
     mesh.indexCount = static_cast<int>(data.indices.size());
-    mesh.flatFaces = FlatFaces(data);
+    mesh.flatFaces = HasFlatFaces(data);
     mesh.boundsMin = mesh.boundsMax = data.positions.front();
     for (const glm::vec3& p : data.positions) {
         mesh.boundsMin = glm::min(mesh.boundsMin, p);

@@ -3,6 +3,17 @@
 
 namespace eng {
 
+bool HasFlatFaces(const MeshData& mesh) {
+    const auto same = [](const auto& values, uint32_t a, uint32_t b, uint32_t c) {
+        return values.empty() || (values[a] == values[b] && values[a] == values[c]);
+    };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (!same(mesh.normals, a, b, c) || !same(mesh.colours, a, b, c)) return false;
+    }
+    return true;
+}
+
 Bounds ComputeBounds(const MeshData& mesh) {
     if (mesh.positions.empty()) return {};
     Bounds b{mesh.positions.front(), mesh.positions.front()};

@@ -27,6 +27,9 @@ struct Bounds {
     }
 };
 
+// True when each triangle's three corners share one normal and one colour (missing ones are the
+// same everywhere): its lighting is then the same at every pixel and can be worked out per vertex.
+bool HasFlatFaces(const MeshData& mesh);
 // The box around the positions (zero at the origin for an empty mesh).
 Bounds ComputeBounds(const MeshData& mesh);
 // The world box of a mesh's local bounds under a transform.

@@ -79,6 +79,21 @@ TEST(Primitives, QuadFacesMinusZAndPlaneFacesUp) {
     EXPECT_EQ(MakePlane().normals[0], glm::vec3(0, 1, 0));
 }
 
+// Flat faces pick the per-vertex lighting program: a smooth mesh taken for flat would lose its
+// shading, so round shapes and a triangle with two colours must not count.
+TEST(Primitives, OnlyShapesWithOneNormalAndColourPerTriangleHaveFlatFaces) {
+    const struct {
+        PrimitiveShape shape;
+        bool flat;
+    } cases[] = {{PrimitiveShape::Box, true},     {PrimitiveShape::Plane, true},    {PrimitiveShape::Quad, true},
+                 {PrimitiveShape::Sphere, false}, {PrimitiveShape::Capsule, false}, {PrimitiveShape::Cylinder, false}};
+    for (const auto& c : cases) EXPECT_EQ(HasFlatFaces(MakePrimitive(c.shape)), c.flat) << PrimitiveName(c.shape);
+
+    MeshData painted = MakePrimitive(PrimitiveShape::Quad);
+    painted.colours[painted.indices[1]] = glm::vec4(1, 0, 0, 1);
+    EXPECT_FALSE(HasFlatFaces(painted));
+}
+
 TEST(Primitives, NamesParseCaseInsensitivelyAndUnknownIsRefused) {
     PrimitiveShape shape = PrimitiveShape::Box;
     EXPECT_TRUE(ParsePrimitiveShape("Cylinder", shape));
