@@ -23,7 +23,11 @@ void CoinEffectScript_StoryFinal::CollectBtnClick(int index) {
     Pay(StoryLineScript::Instance->CoinsCountFinal).OnComplete(*this, "CashAddedCompleted");
     GameManager& gm = *GameManager::Instance;
     if (HasRewards(StoryNumber)) {
-        for (int32_t& reward : *storyprogress::Rewards(gm, StoryNumber)) reward = 2;
+        std::vector<int32_t>& rewards = *storyprogress::Rewards(gm, StoryNumber);
+        for (int32_t& reward : rewards) reward = 2;
+        // The milestones on the bar that comes back read collected, not claimable.
+        StoryLineScript& map = *StoryLineScript::Instance;
+        map.AdjustRewards(storyprogress::Percent(gm, StoryNumber), *map.MilestonesOf(StoryNumber), rewards);
     }
     gm.SaveGameData();
 }

@@ -48,11 +48,12 @@ public:
     eng::Task ShowAnimation(int Index);
     void AdjustRewards(int tempNum, const ObjectList& RewardObjectsReff, IntArray& StoryFillReward);
     void AdjustFinalBonusObjects();
+    // The chapter's milestone elements; empty for a chapter without rewards.
+    const ObjectList* MilestonesOf(int chapter) const;
 
     ENG_REFLECT(StoryLineScript)
 
 private:
-    const ObjectList* MilestonesOf(int chapter) const;
     // The steps Play and Play again share: the chapter to play, its level, unlocked, its boss;
     // false for a chapter the map does not have.
     bool BeginChapter(int Index, bool resume);

@@ -113,6 +113,13 @@ TEST(StoryRewards, TheFinalRewardPaysOnceClosesEveryMilestoneAndGivesTheBarBack)
     EXPECT_FALSE(ActiveSelf(Map().FinalCashObject[1]));
     EXPECT_EQ(CashShown(), 1000 + reward);
     EXPECT_EQ(gm.GameCoins, 1000 + reward);
+    // The milestones on the bar it gives back read collected and take no tap, the one that was
+    // claimable included.
+    for (const auto& milestone : Map().RewardObjects_2) {
+        EXPECT_TRUE(milestone->Child(0)->ActiveSelf()) << milestone->Name();
+        EXPECT_FALSE(milestone->Child(1)->ActiveSelf()) << milestone->Name();
+        EXPECT_FALSE(Interactable(milestone)) << milestone->Name();
+    }
 
     // Opened again, a collected final shows the bar, not the reward.
     game.Find(kMap)->SetActive(false);
