@@ -43,6 +43,13 @@ constexpr PhoneVisit kPhoneVisits[] = {
 };
 constexpr int kConversationPay = 100;
 
+// The story map: a milestone pays 500, a chapter's final reward 2000 (the map's settings). The map
+// opens when a chapter begins; at 34, 65, 97 and past the order's end the chapter before it is full,
+// so its final reward stands in the place of the bar and its milestones (on that bar) cannot be
+// tapped. The run collects the final reward, which closes the milestones unpaid.
+constexpr int kFinalRewardPay = 2000;
+constexpr int kChaptersWithRewards = 4;
+
 // The new game's cash, and the salary the result page's Next pays for either outcome:
 // 250 + 50 x SalaryRange, which nothing raises.
 constexpr int kNewGameCash = 250;
@@ -114,7 +121,8 @@ Reward Fill(Meter meter, const GameData& d) {
 //   and 90th fill (66, 93, 116); 9 x 5 more leave 45.
 // - Savage: 10 x 10 gives the horns (89, after the ring, so the horns are worn and the ring is off);
 //   2 x 5 more leave 10.
-// - Cash: 250 + 111 x 250 + 24 walks x 4 x 5 + 3 x 500 + 14 conversations x 100 = 31380.
+// - Cash: 250 + 111 x 250 + 24 walks x 4 x 5 + 3 x 500 + 14 conversations x 100
+//   + 4 chapters' final rewards x 2000 = 39380.
 // - Promotion: 107 steps (the pages from 7 on); 6 + 6 + 7 x 9 = 75 of them reach title 10 (after 12,
 //   19, 29, 40, 50, 60, 71, 81 and 91), and the bar then fills to 100 and stays there.
 // - Levels played 1 + 111 + 13 trivia = 125; outfits on offer 3 + 4 = 7, ornaments 0 + 4 = 4.
@@ -165,8 +173,8 @@ FirstRunFigures Work() {
 
     // The chapters: each of 1 to 4 done (2) once the next began, chapter 5 unlocked past the order's
     // end and played from the map; every bar full and one level into the replay; every chapter's unlock
-    // animation played; each milestone of chapters 1 to 4 claimable (1) and none collected, since the
-    // run only taps Play on the map.
+    // animation played; every reward of chapters 1 to 4 closed (2) by the final reward the run
+    // collected on the map, the milestones unpaid.
     d.StoryLevelPlayingIndex = 5;
     d.StoryLockUnlockStatus = {2, 2, 2, 2, 1, 0};
     d.StoryUnlockAnim = {1, 1, 1, 1, 1, 0};
@@ -175,7 +183,8 @@ FirstRunFigures Work() {
     d.StoryFillBarStatus[4] = 1;
     for (auto* milestones : {&d.StoryFillRewardStatus_1, &d.StoryFillRewardStatus_2, &d.StoryFillRewardStatus_3,
                              &d.StoryFillRewardStatus_4})
-        *milestones = {1, 1, 1, 1};
+        *milestones = {2, 2, 2, 2};
+    d.GameCoins += kChaptersWithRewards * kFinalRewardPay;
     static_assert(kChapterStart[3] + kChapterLength[3] == kPositions);
 
     // The boss: chapter 4's manager (model 5), which the replay chapter keeps; no code unlocks another

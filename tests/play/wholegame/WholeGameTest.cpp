@@ -2,15 +2,16 @@
 // folder, driven over `--play -` through the real input path. Each position's play script runs when
 // its level has started, from position 0 through every level of the order to the last; between
 // levels the driver does what the screen asks: it closes every advert, claims what the claim page
-// offers, taps Play on the story map, takes the promotion, leaves a store the level opened, walks
-// each walk and declines each gate (never a rewarded video). When a level rings the desk phone, the
-// driver picks it up and plays the conversation (or mail) it released to its won page, takes the
-// reward and plays the reloaded level from its opening. Past the order's end the story map opens
-// the replay chapter, whose first level is played too.
-// Checked along the road: after every level the position and the levels played advance by the order's
-// rules and the chapter bars by theirs, the save on disk says the same; at the four hand-overs the
-// chapter, the boss and the bars; after each conversation its counter, its reward and the save; at
-// the end the log holds no error line the game does not mean.
+// offers, collects every reward the story map offers and then taps Play there, takes the promotion,
+// leaves a store the level opened, walks each walk and declines each gate (never a rewarded video).
+// When a level rings the desk phone, the driver picks it up and plays the conversation (or mail) it
+// released to its won page, takes the reward and plays the reloaded level from its opening. Past the
+// order's end the story map opens the replay chapter, whose first level is played too.
+// Checked along the road: after every level the position and the levels played advance by the
+// order's rules and the chapter bars by theirs, the save on disk says the same; at the four
+// hand-overs the chapter, the boss, the bars and the story badge out; after each map reward the
+// cash, its status and its look; after each conversation its counter, its reward and the save; at
+// the end the figures worked out by hand, and the log holds no error line the game does not mean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +60,11 @@ const std::map<int, Release> kRinging = {{9, {"Chat", 0, 2}},       {18, {"Chat"
 // What a won conversation (a replied mail) pays when its reward is collected.
 constexpr int kConversationCash = 100;
 constexpr int kMailSlot = 3;
+// What the story map pays for a milestone and for a chapter's final reward (the map's settings), and
+// the final reward's entry in a chapter's reward statuses.
+constexpr int kMilestoneCash = 500;
+constexpr int kFinalRewardCash = 2000;
+constexpr int kFinalRewardEntry = 3;
 
 // The chapter (1 to 4) a first run counts a position in; 0 before chapter 1.
 int ChapterOf(int position) {
@@ -138,13 +144,15 @@ public:
     }
 
     // What the screen asks for between levels at `position`; false when nothing does. The story
-    // map is left by Play on the chapter that begins there (past the order's end, the replay's).
+    // map gives its rewards first, then is left by Play on the chapter that begins there (past the
+    // order's end, the replay's).
     bool Interlude(int position) {
         int chapter = 5;
         for (int k = 0; k < 4; ++k)
             if (position == kChapterStart[k]) chapter = k + 1;
         const std::string play =
             ".*StoryMapPage/Viewport/Content/Chapter_" + std::to_string(chapter) + "/Unlocked/PlayButton";
+        if (!Find(play).empty() && CollectStoryReward()) return true;
         for (const std::string& button :
              {std::string(".*AdvertPage/Close"), std::string(".*AngleSavageClaim/\\w+/(Claim|AngelClaim|SavageClaim)"),
               std::string(".*PromotionAnimation/TapToStart"), play}) {
@@ -187,6 +195,41 @@ public:
         return false;
     }
 
+    // On the story map before Play: the first reward it offers, a chapter's milestones before its
+    // final reward, collected by a tap; the coins' flight and the cash's count-up are waited out, as
+    // a player watches them, before the next tap. Checked: the cash rises by the map's amount once,
+    // the reward reads collected (the final closes the whole chapter) and its claimable look is gone.
+    // False when the map offers nothing more.
+    bool CollectStoryReward() {
+        static const std::regex reward(R"(.*StoryMapPage/Viewport/Content/Chapter_(\d)/)"
+                                       R"((Progress/Milestone_(\d)|FinalReward)/Claimable)");
+        std::string claimable = Find(".*StoryMapPage/Viewport/Content/Chapter_\\d/Progress/Milestone_\\d/Claimable");
+        if (claimable.empty()) claimable = Find(".*StoryMapPage/Viewport/Content/Chapter_\\d/FinalReward/Claimable");
+        std::smatch parts;
+        if (claimable.empty() || !std::regex_match(claimable, parts, reward)) return false;
+        const int chapter = std::stoi(parts[1]);
+        const bool final = !parts[3].matched;
+        const int entry = final ? kFinalRewardEntry : std::stoi(parts[3]) - 1;
+        SCOPED_TRACE("chapter " + std::to_string(chapter) +
+                     (final ? "'s final reward" : "'s milestone " + parts[3].str()));
+        const std::string field = "StoryFillRewardStatus_" + std::to_string(chapter);
+        const int cash = Progress().at("GameCoins");
+        EXPECT_EQ(Progress().at(field)[entry].get<int>(), 1) << "a claimable look on a reward that is not claimable";
+        Send("tap " + claimable.substr(0, claimable.size() - std::string("/Claimable").size()));
+        Send("wait 3");
+        Refresh();
+        if (!Alive()) return false;
+        EXPECT_EQ(Progress().at("GameCoins").get<int>(), cash + (final ? kFinalRewardCash : kMilestoneCash));
+        const std::vector<int> statuses = Progress().at(field);
+        for (int e = 0; e < static_cast<int>(statuses.size()); ++e) {
+            if (e == entry || final) {
+                EXPECT_EQ(statuses[e], 2) << "entry " << e;
+            }
+        }
+        EXPECT_FALSE(Shows(claimable)) << "the reward still looks claimable";
+        return true;
+    }
+
     // Holds to run; at a gate lets go and declines it (or answers the personality test's first
     // answers and skips its result), then holds on until the walk reports its end.
     void Walk() {
@@ -214,12 +257,17 @@ public:
         Send("frames 10");
     }
 
-    // A script's commands, less what writes files or ends the program.
+    // A script's commands, less what writes files or ends the program; a script that goes on through
+    // the story map stops once the map shows, since the road does the map itself.
     void Play(const std::string& script) {
         std::ifstream in(std::string(DESKDAY_SOURCE_DIR) + "/tests/play/scripts/" + script);
         if (!in) ADD_FAILURE() << "no script " << script;
         for (std::string line; std::getline(in, line);) {
             const std::string verb = line.substr(0, line.find(' '));
+            if (line.find("StoryMapPage/") != std::string::npos) {
+                if (verb == "until") Send(line);
+                break;
+            }
             if (line.empty() || line[0] == '#' || verb == "quit" || verb == "screenshot" || verb == "dump") continue;
             Send(line);
         }
@@ -409,6 +457,8 @@ TEST(WholeGame, PlaysEveryLevelFromAnEmptyDataFolderIntoTheReplayChapter) {
             EXPECT_EQ(road.Progress().at("BossSelectedIndex").get<int>(), kHandOverBoss[k]);
             if (k > 0) {
                 EXPECT_EQ(Bars(road.Progress())[k - 1], kChapterLength[k - 1]);
+                EXPECT_FALSE(road.Shows("Canvas/Hud/UpgradeButtons/StoryAlert"))
+                    << "the chapter's rewards were all collected";
             }
             EXPECT_EQ(Bars(road.Progress())[k], 0);
         }
