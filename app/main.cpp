@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/MemoryPages.h"
 #include "app/Options.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseLargeMemoryPages();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseOptions(args, error);

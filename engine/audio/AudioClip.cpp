@@ -25,11 +25,34 @@ float WaveAt(Waveform waveform, double phase) {  // phase in [0, 1)
 }  // namespace
 
 AudioClip::AudioClip(std::string name, PcmData pcm)
-    : name_(std::move(name)), pcm_(std::move(pcm)), id_(++gLastClipId) {}
+    : name_(std::move(name)),
+      sampleRate_(pcm.sampleRate),
+      channels_(pcm.channels),
+      frames_(pcm.channels > 0 ? pcm.samples.size() / pcm.channels : 0),
+      pcm_(std::move(pcm)),
+      id_(++gLastClipId) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, std::function<PcmData()> make)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      frames_(frames),
+      make_(std::move(make)),
+      pcm_{sampleRate, channels, {}},
+      id_(++gLastClipId) {}
+
+const PcmData& AudioClip::Pcm() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        pcm_ = make_();
+        make_ = nullptr;
+    });
+    return pcm_;
+}
 
 double AudioClip::Seconds() const {
-    if (pcm_.sampleRate <= 0 || pcm_.channels <= 0) return 0;
-    return static_cast<double>(pcm_.samples.size()) / pcm_.channels / pcm_.sampleRate;
+    if (sampleRate_ <= 0 || channels_ <= 0) return 0;
+    return static_cast<double>(frames_) / sampleRate_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {
@@ -60,18 +83,21 @@ std::shared_ptr<const AudioClip> AudioClip::Tone(float frequency, float seconds,
         volume = 0;
     }
     volume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
-    PcmData pcm{kToneSampleRate, 1, {}};
     size_t count = static_cast<size_t>(seconds * kToneSampleRate);
-    size_t fade = std::min<size_t>(kToneSampleRate / 200, count / 2);  // 5 ms
-    pcm.samples.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        double phase = std::fmod(static_cast<double>(i) * frequency / kToneSampleRate, 1.0);
-        float envelope = 1.0f;
-        if (fade > 0 && i < fade) envelope = static_cast<float>(i) / fade;
-        if (fade > 0 && count - 1 - i < fade) envelope = static_cast<float>(count - 1 - i) / fade;
-        pcm.samples[i] = static_cast<int16_t>(WaveAt(waveform, phase) * volume * envelope * 32767.0f);
-    }
-    return std::make_shared<const AudioClip>(Str("tone ", frequency, " Hz"), std::move(pcm));
+    auto make = [=] {
+        PcmData pcm{kToneSampleRate, 1, {}};
+        size_t fade = std::min<size_t>(kToneSampleRate / 200, count / 2);  // 5 ms
+        pcm.samples.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            double phase = std::fmod(static_cast<double>(i) * frequency / kToneSampleRate, 1.0);
+            float envelope = 1.0f;
+            if (fade > 0 && i < fade) envelope = static_cast<float>(i) / fade;
+            if (fade > 0 && count - 1 - i < fade) envelope = static_cast<float>(count - 1 - i) / fade;
+            pcm.samples[i] = static_cast<int16_t>(WaveAt(waveform, phase) * volume * envelope * 32767.0f);
+        }
+        return pcm;
+    };
+    return std::make_shared<const AudioClip>(Str("tone ", frequency, " Hz"), kToneSampleRate, 1, count, make);
 }
 
 }  // namespace eng

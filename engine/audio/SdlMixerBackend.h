@@ -1,7 +1,7 @@
-// The sound backend over SDL2_mixer: the only file that talks to SDL audio. Clips are handed to
-// the mixer as in-memory WAV data (it converts them to the device format once per clip) and
-// freed when the clip is gone. Limits: kChannels voices at once; a play with none free is logged
-// and silent; loop cannot change on a voice already playing.
+// The sound backend over SDL2_mixer (loaded on first open, see MixerLibrary): the only file that
+// talks to SDL audio. Clips are handed to the mixer as in-memory WAV data (it converts them to the
+// device format once per clip) and freed when the clip is gone. Limits: kChannels voices at once;
+// a play with none free is logged and silent; loop cannot change on a voice already playing.
 #pragma once
 
 #include <memory>

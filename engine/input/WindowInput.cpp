@@ -4,6 +4,7 @@
 #include "engine/input/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace eng {
 
@@ -94,7 +95,9 @@ void WindowInput::FeedSdl(const SDL_Event& ev, float pixelScale) {
             e.kind = ev.type == SDL_KEYUP ? InputEventKind::KeyUp
                      : ev.key.repeat      ? InputEventKind::KeyRepeat
                                           : InputEventKind::KeyDown;
-            e.text = SDL_GetKeyName(ev.key.keysym.sym);
+            std::string why;
+            const SdlLibrary* sdl = SdlLibrary::Load(why);
+            if (sdl) e.text = sdl->GetKeyName(ev.key.keysym.sym);
             if (e.text.empty()) return;
             S().Post(std::move(e));
             return;

@@ -15,6 +15,8 @@
 
 namespace eng {
 
+struct SdlLibrary;
+
 enum class WindowEventKind { Other, FocusLost, FocusGained, Minimised, Restored, Resized, Quit };
 
 struct WindowEvent {
@@ -49,7 +51,8 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
-    Window() = default;
+    explicit Window(const SdlLibrary& sdl) : sdl_(sdl) {}
+    const SdlLibrary& sdl_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;

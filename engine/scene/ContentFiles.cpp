@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -12,9 +12,27 @@
 
 namespace eng {
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>> cache;
-    return cache;
+using DocumentCache = std::unordered_map<std::string, std::shared_ptr<const ContentFiles::Json>>;
+DocumentCache& Cache() {
+    // Never destroyed: freeing every parsed document one node at a time at exit is a tenth of a
+    // short run's time, for memory the process hands back whole anyway.
+    static DocumentCache* cache = new DocumentCache();
+    return *cache;
+}
+
+// The whole file in one read, or nullopt when it cannot be opened.
+std::optional<std::string> ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::string text;
+    std::streamoff size = in.tellg();
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    return text;
 }
 
 // The usual document builder, with a count of open lists and objects: walks over the document
@@ -46,11 +64,9 @@ private:
 std::shared_ptr<const ContentFiles::Json> ContentFiles::Read(const std::string& file) {
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    Json parsed = Parse(text.str(), file);
+    std::optional<std::string> text = ReadText(file);
+    if (!text) return nullptr;
+    Json parsed = Parse(*text, file);
     auto shared = std::make_shared<const Json>(std::move(parsed));
     cache.emplace(file, shared);
     return shared;
