@@ -5,17 +5,9 @@
 namespace eng {
 namespace {
 
-struct Loaded {
-    MixerLibrary library{};
-    bool ok = false;
-    std::string why;
-};
-
-Loaded LoadOnce() {
-    Loaded loaded;
+bool Fill(MixerLibrary& m, std::string& why) {
     SharedLibrary so;
-    if (!so.Open("libSDL2_mixer-2.0.so.0", loaded.why)) return loaded;
-    MixerLibrary& m = loaded.library;
+    if (!so.Open("libSDL2_mixer-2.0.so.0", why)) return false;
 #define ENG_MIX_BIND(name) so.Bind("Mix_" #name, m.name)
     ENG_MIX_BIND(OpenAudio);
     ENG_MIX_BIND(CloseAudio);
@@ -31,19 +23,14 @@ Loaded LoadOnce() {
     ENG_MIX_BIND(Pause);
     ENG_MIX_BIND(Resume);
 #undef ENG_MIX_BIND
-    loaded.ok = so.Complete(loaded.why);
-    return loaded;
+    return so.Complete(why);
 }
 
 }  // namespace
 
 const MixerLibrary* MixerLibrary::Load(std::string& why) {
-    static const Loaded loaded = LoadOnce();
-    if (!loaded.ok) {
-        why = loaded.why;
-        return nullptr;
-    }
-    return &loaded.library;
+    static const EntryPoints<MixerLibrary> loaded(Fill);
+    return loaded.Get(why);
 }
 
 }  // namespace eng

@@ -26,4 +26,22 @@ private:
     std::string missing_;
 };
 
+// A table of entry points `fill` binds once (kept in a function's static), or the reason it could not.
+template <typename Table>
+class EntryPoints {
+public:
+    explicit EntryPoints(bool (*fill)(Table&, std::string&)) { ok_ = fill(table_, why_); }
+    // The table, or null with `why` set.
+    const Table* Get(std::string& why) const {
+        if (ok_) return &table_;
+        why = why_;
+        return nullptr;
+    }
+
+private:
+    Table table_{};
+    bool ok_ = false;
+    std::string why_;
+};
+
 }  // namespace eng

@@ -5,17 +5,9 @@
 namespace eng {
 namespace {
 
-struct Loaded {
-    SdlLibrary library{};
-    bool ok = false;
-    std::string why;
-};
-
-Loaded LoadOnce() {
-    Loaded loaded;
+bool Fill(SdlLibrary& s, std::string& why) {
     SharedLibrary so;
-    if (!so.Open("libSDL2-2.0.so.0", loaded.why)) return loaded;
-    SdlLibrary& s = loaded.library;
+    if (!so.Open("libSDL2-2.0.so.0", why)) return false;
 #define ENG_SDL_BIND(name) so.Bind("SDL_" #name, s.name)
     ENG_SDL_BIND(InitSubSystem);
     ENG_SDL_BIND(QuitSubSystem);
@@ -38,19 +30,14 @@ Loaded LoadOnce() {
     ENG_SDL_BIND(GetKeyName);
     ENG_SDL_BIND(RWFromConstMem);
 #undef ENG_SDL_BIND
-    loaded.ok = so.Complete(loaded.why);
-    return loaded;
+    return so.Complete(why);
 }
 
 }  // namespace
 
 const SdlLibrary* SdlLibrary::Load(std::string& why) {
-    static const Loaded loaded = LoadOnce();
-    if (!loaded.ok) {
-        why = loaded.why;
-        return nullptr;
-    }
-    return &loaded.library;
+    static const EntryPoints<SdlLibrary> loaded(Fill);
+    return loaded.Get(why);
 }
 
 }  // namespace eng
