@@ -1,17 +1,21 @@
 #include "app/MemoryPages.h"
 
-#ifdef DESKDAY_MIMALLOC
+#ifndef DESKDAY_MIMALLOC
+
+void UseLargeMemoryPages() {}
+
+#else
+
 #include <mimalloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <cstdio>
-#endif
 
-#ifdef DESKDAY_MIMALLOC
 namespace {
 // The region the allocator took before main (for the libraries' own start): found in the
-// process's map as the mapping that holds a fresh small block, and given the same advice.
+// process's map as the mapping that holds a fresh small block, and given the same advice. A hint
+// only: where the kernel declines, the pages stay small.
 void AdviseRegionHolding(const void* block) {
     std::FILE* maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return;
@@ -27,13 +31,12 @@ void AdviseRegionHolding(const void* block) {
     std::fclose(maps);
 }
 }  // namespace
-#endif
 
 void UseLargeMemoryPages() {
-#ifdef DESKDAY_MIMALLOC
     mi_option_enable(mi_option_large_os_pages);
     void* block = mi_malloc(16);
     AdviseRegionHolding(block);
     mi_free(block);
-#endif
 }
+
+#endif
