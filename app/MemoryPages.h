@@ -3,5 +3,6 @@
 // objects at once; backed by 2 MiB pages they cost a fraction of the page faults.
 #pragma once
 
-// Asks the allocator for large pages from here on; does nothing without mimalloc.
+// Asks the allocator for large pages, for what it maps from here on and for the region it took
+// before main; does nothing without mimalloc.
 void UseLargeMemoryPages();
